@@ -1,0 +1,17 @@
+# Warning flags for the project's own targets (kept PRIVATE so that they never
+# leak into Qt or system headers) and the optional sanitizer build.
+add_library(vorsel_warnings INTERFACE)
+add_library(vorsel::warnings ALIAS vorsel_warnings)
+target_compile_options(vorsel_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wformat=2 -Werror)
+
+if(VORSEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vorsel_target(<name>): the project's settings for one of its own targets.
+function(vorsel_target name)
+  target_link_libraries(${name} PRIVATE vorsel::warnings)
+endfunction()

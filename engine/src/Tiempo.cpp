@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vorsel/engine/Tiempo.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace vorsel {
+
+double RedondeoPar(double x) {
+  // nearbyint follows the current rounding mode, which is to-nearest-even
+  // unless someone changed it; make the mode explicit to be safe.
+  const int modo = std::fegetround();
+  if (modo != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  const double r = std::nearbyint(x);
+  if (modo != FE_TONEAREST) std::fesetround(modo);
+  return r;
+}
+
+double RedondeaDecimales(double x, int n) {
+  const double ip = std::trunc(x);
+  const double fp = x - ip;
+  std::int32_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  const double r = RedondeoPar(fp * p);
+  return r / p + ip;
+}
+
+std::int64_t DiasAMilisegundos(FechaHora dias) {
+  return static_cast<std::int64_t>(RedondeoPar(dias * kMilisegundosPorDia));
+}
+
+FechaHora MilisegundosADias(std::int64_t ms) {
+  return static_cast<double>(ms) / kMilisegundosPorDia;
+}
+
+}  // namespace vorsel

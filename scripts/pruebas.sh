@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Vorsel (installing what it needs) and runs every test: first the
+# normal build, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh"
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$raiz/build"
+ctest --test-dir "$raiz/build" --output-on-failure -j2
+
+cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSEL_SANITIZE=ON
+cmake --build "$raiz/build-asan"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$raiz/tests/lsan.supp":print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$raiz/build-asan" --output-on-failure -j2
