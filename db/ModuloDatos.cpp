@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/ModuloDatos.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "db/BaseDatos.h"
+#include "db/Transaccion.h"
+
+namespace vorsel {
+
+QStringList ModuloDatos::TablasDe(Vaciado vaciado) {
+  switch (vaciado) {
+    case Vaciado::Problema:
+      return {QStringLiteral("ProgTareas"), QStringLiteral("Eventos"), QStringLiteral("Pedidos"),
+              QStringLiteral("HoraRuta"), QStringLiteral("Maquinas"), QStringLiteral("Piezas")};
+    case Vaciado::Maquinas:
+      return {QStringLiteral("HoraRuta"), QStringLiteral("Maquinas")};
+    case Vaciado::Piezas:
+      return {QStringLiteral("HoraRuta"), QStringLiteral("Pedidos"), QStringLiteral("Piezas")};
+    case Vaciado::HojaRuta:
+      return {QStringLiteral("HoraRuta")};
+    case Vaciado::Pedidos:
+      return {QStringLiteral("Pedidos")};
+  }
+  return {};
+}
+
+bool ModuloDatos::Vaciar(Vaciado vaciado, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  Transaccion t(db);
+  if (!t.Iniciada()) {
+    if (error) *error = t.Error();
+    return false;
+  }
+  QSqlQuery q(db);
+  // The table names come from the fixed list above, never from the user.
+  for (const auto& tabla : TablasDe(vaciado)) {
+    if (!q.exec(QStringLiteral("DELETE FROM ") + tabla)) {
+      if (error) *error = QStringLiteral("%1: %2").arg(tabla, q.lastError().text());
+      return false;
+    }
+  }
+  return t.Confirmar(error);
+}
+
+bool ModuloDatos::VaciarProblema(QString* error) { return Vaciar(Vaciado::Problema, error); }
+
+bool ModuloDatos::AsignarReglaATodas(int idReglaSec, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  Transaccion t(db);
+  if (!t.Iniciada()) {
+    if (error) *error = t.Error();
+    return false;
+  }
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("UPDATE Maquinas SET IdReglaSec = :id"));
+  q.bindValue(QStringLiteral(":id"), idReglaSec);
+  if (!q.exec()) {
+    if (error) *error = q.lastError().text();
+    return false;
+  }
+  return t.Confirmar(error);
+}
+
+}  // namespace vorsel

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/ProblemaBD.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+#include "db/BaseDatos.h"
+#include "db/Consultas.h"
+#include "db/Esquema.h"
+#include "db/ModuloDatos.h"
+#include "db/Transaccion.h"
+#include "vorsel/engine/Tiempo.h"
+
+namespace vorsel {
+
+namespace {
+
+bool Fallo(QString* error, const QString& texto) {
+  if (error) *error = texto;
+  return false;
+}
+
+QString Donde(const QString& tabla, qsizetype fila, const QString& campo) {
+  return QStringLiteral("%1, fila %2, campo %3").arg(tabla).arg(fila + 1).arg(campo);
+}
+
+/// Checks one value against its column and turns it into what is stored.
+/// Returns false with a Spanish message when the value does not fit.
+bool Almacenable(const QString& tabla, qsizetype fila, const QString& campo,
+                 const QVariant& valor, QVariant* almacenado, QString* error) {
+  const ColumnaTabla* c = Esquema::Tabla(tabla)->Columna(campo);
+  if (!valor.isValid() || valor.isNull()) {
+    *almacenado = QVariant();
+    return true;
+  }
+  bool ok = false;
+  switch (c->tipo) {
+    case TipoColumna::Texto: {
+      const QString texto = valor.toString();
+      if (texto.size() > c->longitud)
+        return Fallo(error, QStringLiteral("%1: el texto tiene %2 caracteres y el máximo es %3.")
+                                .arg(Donde(tabla, fila, campo))
+                                .arg(texto.size())
+                                .arg(c->longitud));
+      *almacenado = texto;
+      return true;
+    }
+    case TipoColumna::Entero:
+    case TipoColumna::Autoinc: {
+      const qlonglong n = valor.toLongLong(&ok);
+      if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return Fallo(error, QStringLiteral("%1: «%2» no es un número entero válido.")
+                                .arg(Donde(tabla, fila, campo), valor.toString()));
+      *almacenado = static_cast<int>(n);
+      return true;
+    }
+    case TipoColumna::Real:
+    case TipoColumna::FechaHora: {
+      const double x = valor.toDouble(&ok);
+      if (!ok || !std::isfinite(x))
+        return Fallo(error, QStringLiteral("%1: «%2» no es un número válido.")
+                                .arg(Donde(tabla, fila, campo), valor.toString()));
+      if (c->tipo == TipoColumna::Real) {
+        *almacenado = x;
+      } else {
+        // Beyond about ±2.5e11 days the millisecond count leaves int64.
+        if (std::fabs(x) > 1.0e11)
+          return Fallo(error, QStringLiteral("%1: la fecha %2 está fuera de rango.")
+                                  .arg(Donde(tabla, fila, campo))
+                                  .arg(x));
+        *almacenado = static_cast<qlonglong>(DiasAMilisegundos(x));
+      }
+      return true;
+    }
+    case TipoColumna::Logico:
+      *almacenado = valor.toBool() ? 1 : 0;
+      return true;
+  }
+  return true;
+}
+
+/// One table's rows ready for insertion: the column names and, per row, the
+/// stored values.
+struct FilasTabla {
+  QString tabla;
+  QStringList campos;
+  QList<QVariantList> filas;
+};
+
+bool Prepara(FilasTabla* t, qsizetype fila, const QVariantList& valores, QString* error) {
+  QVariantList almacenados;
+  almacenados.reserve(valores.size());
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    QVariant v;
+    if (!Almacenable(t->tabla, fila, t->campos[i], valores[i], &v, error)) return false;
+    almacenados << v;
+  }
+  t->filas.append(std::move(almacenados));
+  return true;
+}
+
+bool PreparaTodo(const DatosProblema& d, QList<FilasTabla>* tablas, QString* error) {
+  FilasTabla maq{QStringLiteral("Maquinas"),
+                 {QStringLiteral("CodMaquina"), QStringLiteral("Descripcion"), QStringLiteral("IdReglaSec"),
+                  QStringLiteral("NMaq")},
+                 {}};
+  for (qsizetype i = 0; i < d.maquinas.size(); ++i) {
+    const auto& m = d.maquinas[i];
+    if (!Prepara(&maq, i, {m.codMaquina, m.descripcion, m.idReglaSec, 0}, error)) return false;
+  }
+  FilasTabla pie{QStringLiteral("Piezas"),
+                 {QStringLiteral("CodPieza"), QStringLiteral("Descripcion"), QStringLiteral("ColorGantt"),
+                  QStringLiteral("NPieza")},
+                 {}};
+  for (qsizetype i = 0; i < d.piezas.size(); ++i) {
+    const auto& p = d.piezas[i];
+    if (!Prepara(&pie, i, {p.codPieza, p.descripcion, p.colorGantt, 0}, error)) return false;
+  }
+  FilasTabla hr{QStringLiteral("HoraRuta"),
+                {QStringLiteral("CodPieza"), QStringLiteral("CodMaquina"), QStringLiteral("Fase"),
+                 QStringLiteral("TPreparacion"), QStringLiteral("TUnitario")},
+                {}};
+  for (qsizetype i = 0; i < d.hojaRuta.size(); ++i) {
+    const auto& h = d.hojaRuta[i];
+    if (!Prepara(&hr, i, {h.codPieza, h.codMaquina, h.fase, h.tPreparacion, h.tUnitario}, error))
+      return false;
+  }
+  FilasTabla ped{QStringLiteral("Pedidos"),
+                 {QStringLiteral("CodPieza"), QStringLiteral("Lote"), QStringLiteral("FechaPedido"),
+                  QStringLiteral("FechaEntrega")},
+                 {}};
+  for (qsizetype i = 0; i < d.pedidos.size(); ++i) {
+    const auto& p = d.pedidos[i];
+    if (!Prepara(&ped, i, {p.codPieza, p.lote, p.fechaPedido, p.fechaEntrega}, error)) return false;
+  }
+  *tablas = {maq, pie, hr, ped};
+  return true;
+}
+
+bool Inserta(QSqlDatabase& db, const FilasTabla& t, QString* error) {
+  QStringList marcas;
+  for (qsizetype i = 0; i < t.campos.size(); ++i) marcas << QStringLiteral("?");
+  QSqlQuery q(db);
+  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(t.tabla, t.campos.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+  if (!q.prepare(sql)) return Fallo(error, QStringLiteral("%1: %2").arg(t.tabla, q.lastError().text()));
+  for (qsizetype f = 0; f < t.filas.size(); ++f) {
+    const auto& fila = t.filas[f];
+    for (qsizetype i = 0; i < fila.size(); ++i) q.bindValue(static_cast<int>(i), fila[i]);
+    if (!q.exec())
+      return Fallo(error, QStringLiteral("%1, fila %2: %3").arg(t.tabla).arg(f + 1).arg(q.lastError().text()));
+  }
+  return true;
+}
+
+/// Reads the named columns of a table in table order as program values.
+bool LeeTabla(QSqlDatabase& db, const QString& tabla, const QStringList& campos,
+              QList<QVariantList>* filas, QString* error) {
+  const DefinicionTabla* def = Esquema::Tabla(tabla);
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                  .arg(campos.join(QStringLiteral(", ")), tabla, Esquema::OrdenDeTabla())))
+    return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
+  while (q.next()) {
+    QVariantList fila;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+      const QVariant v = Consultas::ValorLeido(def->Columna(campos[i])->tipo, q.value(static_cast<int>(i)));
+      // A null field is an invalid QVariant for the problem-file writer.
+      fila << (v.isNull() ? QVariant() : v);
+    }
+    filas->append(std::move(fila));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ProblemaBD::LeerDatosProblema(DatosProblema* datos, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  QList<QVariantList> maq, pie, hr, ped;
+  if (!LeeTabla(db, QStringLiteral("Maquinas"),
+                {QStringLiteral("CodMaquina"), QStringLiteral("Descripcion"), QStringLiteral("IdReglaSec")}, &maq,
+                error) ||
+      !LeeTabla(db, QStringLiteral("Piezas"),
+                {QStringLiteral("CodPieza"), QStringLiteral("Descripcion"), QStringLiteral("ColorGantt")}, &pie,
+                error) ||
+      !LeeTabla(db, QStringLiteral("HoraRuta"),
+                {QStringLiteral("CodPieza"), QStringLiteral("CodMaquina"), QStringLiteral("Fase"),
+                 QStringLiteral("TPreparacion"), QStringLiteral("TUnitario")},
+                &hr, error) ||
+      !LeeTabla(db, QStringLiteral("Pedidos"),
+                {QStringLiteral("CodPieza"), QStringLiteral("Lote"), QStringLiteral("FechaPedido"),
+                 QStringLiteral("FechaEntrega")},
+                &ped, error))
+    return false;
+  DatosProblema d;
+  for (const auto& f : maq) d.maquinas.append({f[0].toString(), f[1].toString(), f[2]});
+  for (const auto& f : pie) d.piezas.append({f[0].toString(), f[1].toString(), f[2]});
+  for (const auto& f : hr) d.hojaRuta.append({f[0].toString(), f[1].toString(), f[2], f[3], f[4]});
+  for (const auto& f : ped) d.pedidos.append({f[0].toString(), f[1], f[2], f[3]});
+  *datos = std::move(d);
+  return true;
+}
+
+bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  QList<FilasTabla> tablas;
+  if (!PreparaTodo(datos, &tablas, error)) return false;
+  Transaccion t(db);
+  if (!t.Iniciada()) return Fallo(error, t.Error());
+  QSqlQuery q(db);
+  for (const auto& tabla : ModuloDatos::TablasDe(Vaciado::Problema)) {
+    if (!q.exec(QStringLiteral("DELETE FROM ") + tabla))
+      return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
+  }
+  for (const auto& filas : tablas)
+    if (!Inserta(db, filas, error)) return false;
+  return t.Confirmar(error);
+}
+
+}  // namespace vorsel
