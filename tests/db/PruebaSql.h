@@ -75,8 +75,24 @@ inline QVariant Valor(const QString& sql) {
   return q.value(0);
 }
 
+/// The day of the fixtures' dates (15 March 2023) and its milliseconds.
+inline constexpr double kDia = 45000.0;
+inline qlonglong Ms(int horas, int minutos, int dias = 0) {
+  return (45000LL + dias) * 86400000LL + (horas * 60LL + minutos) * 60000LL;
+}
+
+/// A date-time of a fixture as "hh:mm" on kDia, "+Nd hh:mm" on later days.
+inline QString Hora(double dias) {
+  const qlonglong minutos = qRound64((dias - kDia) * 1440.0);
+  const qlonglong d = minutos / 1440;
+  const QString hora = QStringLiteral("%1:%2")
+                           .arg((minutos % 1440) / 60, 2, 10, QLatin1Char('0'))
+                           .arg(minutos % 60, 2, 10, QLatin1Char('0'));
+  return d == 0 ? hora : QStringLiteral("+%1d %2").arg(d).arg(hora);
+}
+
 /// The rows of a result, columns picked by name and joined with "|"; numbers
-/// in their shortest form, null as "null".
+/// in their shortest form, date-times as Hora() gives them, null as "null".
 inline QStringList Filas(const ResultadoConsulta& r, const QStringList& columnas) {
   QStringList filas;
   for (int f = 0; f < r.filas.size(); ++f) {
@@ -85,6 +101,8 @@ inline QStringList Filas(const ResultadoConsulta& r, const QStringList& columnas
       const QVariant v = r.Valor(f, c);
       if (v.isNull())
         celdas << QStringLiteral("null");
+      else if (r.columnas.value(r.Columna(c)).tipo == TipoColumna::FechaHora)
+        celdas << Hora(v.toDouble());
       else if (v.typeId() == QMetaType::Double)
         celdas << QString::number(v.toDouble(), 'g', 15);
       else
