@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column types come first: under GCC 12 their enumerator
+// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
+#include "db/ColumnaTabla.h"
+#include "calc/AnalisisCargas.h"
+
+#include "calc/EstadoCalculo.h"
+#include "calc/ObservadorCalculo.h"
+#include "db/Cargas.h"
+
+namespace vorsel {
+
+bool AnalisisCargas::RecalculaCargas(EstadoCalculo* estado, ObservadorCalculo* observador,
+                                     QString* error) {
+  ResultadoCargas cargas;
+  if (!Cargas::Recalcular(&cargas, error)) return false;
+  estado->cargaTotal = cargas.cargaTotal;
+  observador->CargasRecalculadas(cargas);
+  return true;
+}
+
+}  // namespace vorsel

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The figures of the last calculation, kept by whoever runs calculations (the
+// main window or the command line) from one calculation to the next.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+#include <vorsel/engine/EstadoSimulacion.h>
+#include <vorsel/engine/Tiempo.h>
+
+namespace vorsel {
+
+/// Everything a calculation leaves behind outside the database. Empty at
+/// start-up; every calculation rebuilds the engine part and every summary
+/// raises `numExperimento`.
+struct EstadoCalculo {
+  std::int32_t numExperimento = 0;  ///< summaries written since start-up
+  QString nombreRegla;              ///< rule last chosen for every machine, shown in the summary
+
+  FechaHora inicioPrograma = 0.0;  ///< earliest start event
+  FechaHora finPrograma = 0.0;     ///< latest end event
+  double duracion = 0.0;           ///< minutes, finPrograma - inicioPrograma
+  double cargaTotal = 0.0;         ///< minutes, total machine load of the last load recalculation
+  double ocupacion = 0.0;          ///< cargaTotal / duracion; 0 while duracion is 0
+  double tiempoCalculo = 0.0;      ///< seconds, rounded to 4 decimals
+
+  std::int32_t pedidosATiempo = 0;
+  std::int32_t pedidosRetrasados = 0;
+  double margenTotal = 0.0;  ///< days, sum of due date - finish
+
+  /// The engine's final state, read by the buffer listing.
+  FechaHora tActual = 0.0;
+  std::int32_t numMaquinas = 0;
+  std::vector<MaquinaSim> maquinasSim;  ///< index 0 unused
+  std::vector<PedidoSim> pedidosSim;    ///< index 0 is the spare record
+
+  /// The lines of the last summary (what the information window shows).
+  QStringList informacion;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column types come first: under GCC 12 their enumerator
+// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
+#include "db/ColumnaTabla.h"
+#include "calc/Repositorio.h"
+
+namespace vorsel {
+
+void Repositorio::EnviarARepositorio(const QStringList& lineas) {
+  lineas_ += lineas;
+  lineas_ += QString();
+}
+
+void Repositorio::Anadir(const QStringList& lineas) { lineas_ += lineas; }
+
+QString Repositorio::Texto(const QString& fin) const {
+  QString texto;
+  for (const auto& l : lineas_) texto += l + fin;
+  return texto;
+}
+
+}  // namespace vorsel
