@@ -7,7 +7,10 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include "db/Esquema.h"
+#include "db/SentenciaSqlite.h"
 #include "db/Transaccion.h"
 
 namespace vorsel {
@@ -86,6 +89,15 @@ bool CompruebaEsquema(QSqlDatabase& db, const QString& ruta, QString* error) {
     }
   }
   return true;
+}
+
+/// SQLite falls back to reading only when the file may not be written; the
+/// program writes on every edit, so such a file is refused at once.
+bool SePuedeEscribir(const QSqlDatabase& db, const QString& ruta, QString* error) {
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (h && sqlite3_db_readonly(h, "main") == 0) return true;
+  *error = QStringLiteral("No se puede escribir en el fichero «%1».").arg(ruta);
+  return false;
 }
 
 bool Ejecuta(QSqlDatabase& db, const QString& sql, const QString& ruta, QString* error) {
@@ -191,7 +203,7 @@ bool BaseDatos::AbrirBaseDatos(const QString& ruta, QString* error) {
       // transaction takes the write lock now, which shuts other programs out
       // (readers included) until the connection closes.
       abierta = Ejecuta(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), absoluta, &texto) &&
-                CompruebaEsquema(db, absoluta, &texto) &&
+                CompruebaEsquema(db, absoluta, &texto) && SePuedeEscribir(db, absoluta, &texto) &&
                 Ejecuta(db, QStringLiteral("BEGIN EXCLUSIVE"), absoluta, &texto) &&
                 Ejecuta(db, QStringLiteral("COMMIT"), absoluta, &texto);
     }
