@@ -221,7 +221,9 @@ const QList<DefinicionConsulta>& Consultas::Todas() {
 }
 
 const DefinicionConsulta& Consultas::Definicion(Consulta id) {
-  return Todas()[static_cast<int>(id)];
+  for (const auto& d : Todas())
+    if (d.id == id) return d;
+  Q_UNREACHABLE();
 }
 
 const DefinicionConsulta* Consultas::Buscar(const QString& nombre) {
