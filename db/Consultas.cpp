@@ -102,7 +102,7 @@ QList<DefinicionConsulta> CrearConsultas() {
                     "   INNER JOIN Piezas", "   ON  (Eventos.NPieza = Piezas.NPieza)  ",
                     "WHERE   (Eventos.Evento = 2)  ", "   OR  (Eventos.Evento = 3)  ",
                     "ORDER BY Eventos.NMaq, Piezas.CodPieza, Eventos.IdPedido, Eventos.TEvento, "
-                    "Eventos.Evento, Eventos.IdEvento"}),
+                    "Eventos.IdEvento"}),
             {}, {Col("NMaq", T::Entero), Txt("CodMaquina"), Txt("CodPieza"), Col("Evento", T::Entero),
                  Col("TEvento", T::FechaHora), Col("ColorGantt", T::Entero), Col("IdPedido", T::Entero)}});
   q.append({Consulta::QMinEv, QStringLiteral("QMinEv"),

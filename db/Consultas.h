@@ -51,7 +51,11 @@ struct DefinicionConsulta {
 ///   one entered first comes first);
 /// - QEventos (base text, which has no ORDER BY): Eventos.IdEvento, the
 ///   table order; with a sort clause, then Eventos.IdEvento;
-/// - QEventosProgTareas, QTiempoEspera: then Eventos.IdEvento;
+/// - QEventosProgTareas: at equal times Eventos.IdEvento (creation order) in
+///   place of Eventos.Evento, so that every end event follows its own start
+///   also when an order's next phase starts on the same machine at the very
+///   instant the previous one ends;
+/// - QTiempoEspera: then Eventos.IdEvento;
 /// - QCargaPorPiPe: then Pedidos.IdPedido;
 /// - QProgTareasFin: then CodPieza;
 /// - QRegPedBuf: then Regpedbuf.Fecha, Maquinas.CodMaquina;
