@@ -15,3 +15,10 @@ endif()
 function(vorsel_target name)
   target_link_libraries(${name} PRIVATE vorsel::warnings)
 endfunction()
+
+# Coverage instrumentation for the libFuzzer programs: every project object is
+# built for fuzzing; only the fuzz programs link the fuzzer's own main.
+if(VORSEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
