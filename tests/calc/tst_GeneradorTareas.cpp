@@ -3,6 +3,10 @@
 // The column types come first: under GCC 12 their enumerator
 // TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
 #include "db/ColumnaTabla.h"
+#include "ApoyoCalculo.h"
+
+#include "calc/CalculoSecuencia.h"
+#include "calc/EstadoCalculo.h"
 #include "calc/GeneradorTareas.h"
 
 #include <QTest>
@@ -11,8 +15,8 @@ using namespace vorsel;
 
 namespace {
 
-constexpr double kDia = 45000.0;
-double A(int h, int m) { return kDia + (h * 60 + m) / 1440.0; }
+using prueba::A;
+using prueba::kDia;
 
 FilaEventoTarea Fila(int nMaq, const char* pieza, int pedido, int evento, double t) {
   return {nMaq, QStringLiteral("M%1").arg(nMaq), QString::fromLatin1(pieza), evento, t, 255 * nMaq, pedido};
@@ -49,6 +53,7 @@ class TestGeneradorTareas : public QObject {
  private slots:
   void emparejar_data();
   void emparejar();
+  void fasesSeguidasEnLaMismaMaquina();
 };
 
 void TestGeneradorTareas::emparejar_data() {
@@ -87,6 +92,37 @@ void TestGeneradorTareas::emparejar() {
   QFETCH(std::vector<FilaEventoTarea>, filas);
   QFETCH(std::vector<Tarea>, tareas);
   QCOMPARE(GeneradorTareas::Emparejar(filas), tareas);
+}
+
+// One order of part C whose three phases all run on M1: 10 minutes, 5
+// minutes, and one that takes no time. Each phase starts at the instant the
+// previous one ends; each must still be one task with its own start and end.
+// The part has no colour, so its bars are black.
+void TestGeneradorTareas::fasesSeguidasEnLaMismaMaquina() {
+  DatosProblema d;
+  d.maquinas = {{QStringLiteral("M1"), QString(), 2}};
+  d.piezas = {{QStringLiteral("C"), QString(), QVariant()}};
+  d.hojaRuta = {{QStringLiteral("C"), QStringLiteral("M1"), 1, 10.0, 0.0},
+                {QStringLiteral("C"), QStringLiteral("M1"), 2, 5.0, 0.0},
+                {QStringLiteral("C"), QStringLiteral("M1"), 3, 0.0, 0.0}};
+  d.pedidos = {{QStringLiteral("C"), 1.0, A(8, 0), A(9, 0)}};
+  prueba::BaseConProblema base(d);
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  EstadoCalculo estado;
+  prueba::ObservadorRegistro obs;
+  CalculoSecuencia calculo(&estado, &obs);
+  QString error;
+  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  const QStringList columnas{"NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
+  const QStringList esperadas{"1|M1|C|08:00|08:10|0|1", "1|M1|C|08:10|08:15|0|1", "1|M1|C|08:15|08:15|0|1"};
+  QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), esperadas);
+
+  // Rebuilding again from the same events gives the same tasks, with new keys.
+  obs.llamadas.clear();
+  QVERIFY2(GeneradorTareas::GenerarTareas(&obs, &error), qPrintable(error));
+  QCOMPARE(obs.llamadas, (QStringList{"antes tareas", "tareas"}));
+  QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), esperadas);
+  QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), {"IdTarea"}), (QStringList{"4", "5", "6"}));
 }
 
 QTEST_GUILESS_MAIN(TestGeneradorTareas)

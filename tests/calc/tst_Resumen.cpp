@@ -4,6 +4,7 @@
 // The column types come first: under GCC 12 their enumerator
 // TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
 #include "db/ColumnaTabla.h"
+#include "calc/DuracionPrograma.h"
 #include "calc/Entregas.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/Repositorio.h"
@@ -57,6 +58,8 @@ class TestResumen : public QObject {
   void contarEntregas_data();
   void contarEntregas();
   void repositorio();
+  void textoDuracion_data();
+  void textoDuracion();
 };
 
 void TestResumen::lineasEjemplo_data() {
@@ -212,6 +215,28 @@ void TestResumen::repositorio() {
   QCOMPARE(r.Texto(QStringLiteral("\r\n")), QStringLiteral("uno\r\ndos\r\n\r\nuno\r\ndos\r\n\r\nMaq\tPieza\r\n"));
   r.Borrar();
   QVERIFY(r.Lineas().isEmpty());
+}
+
+// The length beside the Gantt chart, from times as the database returns them
+// (rounded to the millisecond) and without any rounding of its own.
+void TestResumen::textoDuracion_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<double>("inicio");
+  QTest::addColumn<double>("fin");
+  QTest::addColumn<QString>("texto");
+  QTest::newRow("06:00 a 09:00") << kEs << A(6, 0) << A(9, 0) << QStringLiteral("180 min");
+  QTest::newRow("08:00 a 10:30, es_ES") << kEs << A(8, 0) << A(10, 30) << QStringLiteral("149,999999996508 min");
+  QTest::newRow("08:00 a 10:30, en_US") << kEn << A(8, 0) << A(10, 30) << QStringLiteral("149.999999996508 min");
+  QTest::newRow("sin eventos") << kEs << 0.0 << 0.0 << QStringLiteral("0 min");
+}
+
+void TestResumen::textoDuracion() {
+  QFETCH(QLocale, locale);
+  QFETCH(double, inicio);
+  QFETCH(double, fin);
+  QFETCH(QString, texto);
+  QCOMPARE(DuracionPrograma::TextoDuracion(RedondeaAlMilisegundo(inicio), RedondeaAlMilisegundo(fin), Formato(locale)),
+           texto);
 }
 
 QTEST_GUILESS_MAIN(TestResumen)

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column types come first: under GCC 12 their enumerator
+// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
+#include "db/ColumnaTabla.h"
+#include "calc/CalculoSecuencia.h"
+
+#include "calc/AnalisisCargas.h"
+#include "calc/DuracionPrograma.h"
+#include "calc/EjecucionMotor.h"
+#include "calc/EstadoCalculo.h"
+#include "calc/GeneradorTareas.h"
+#include "calc/ObservadorCalculo.h"
+#include "calc/Resumen.h"
+#include "db/ModuloDatos.h"
+#include "db/ResultadoConsulta.h"
+#include "files/DatosExportables.h"
+
+
+#include <QList>
+
+#include <chrono>
+
+namespace vorsel {
+
+namespace {
+
+double SegundosMonotonos() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Waits with the views suspended from construction to destruction, so that
+// every way out of a calculation, an error included, gives the window back
+// its views, on their first rows, and its normal cursor.
+class EsperaConVistasSuspendidas {
+ public:
+  explicit EsperaConVistasSuspendidas(ObservadorCalculo* o) : o_(o) {
+    o_->MostrarCursorEspera();
+    o_->DesactivaControles();
+  }
+  ~EsperaConVistasSuspendidas() { Terminar(); }
+  EsperaConVistasSuspendidas(const EsperaConVistasSuspendidas&) = delete;
+  EsperaConVistasSuspendidas& operator=(const EsperaConVistasSuspendidas&) = delete;
+
+  void Terminar() {
+    if (!o_) return;
+    o_->IrAlPrimerRegistro();
+    o_->ActivaControles();
+    o_->RestaurarCursor();
+    o_ = nullptr;
+  }
+
+ private:
+  ObservadorCalculo* o_;
+};
+
+}  // namespace
+
+CalculoSecuencia::CalculoSecuencia(EstadoCalculo* estado, ObservadorCalculo* observador,
+                                   const Formato& formato)
+    : estado_(estado), observador_(observador), formato_(formato), reloj_(SegundosMonotonos) {}
+
+int CalculoSecuencia::ProgresoTrasRegla(int indice) {
+  return static_cast<int>(RedondeoPar((indice + 1) / 16.0 * 100.0));
+}
+
+bool CalculoSecuencia::CalcularSecuencia(bool hastaFecha, bool todasLasReglas, FechaHora fechaLimite,
+                                         int indice, QString* error) {
+  const double t0 = reloj_();
+  {
+    EsperaConVistasSuspendidas espera(observador_);
+    const auto hasta = hastaFecha ? std::optional<FechaHora>(fechaLimite) : std::nullopt;
+    if (!EjecucionMotor::Simular(estado_, hasta, semilla_, error)) return false;
+    if (!DuracionPrograma::MostrarDuracionPrograma(estado_, observador_, formato_, error)) return false;
+    espera.Terminar();
+  }
+  estado_->tiempoCalculo = RedondeaDecimales((reloj_() - t0), 4);
+  return Publicar(todasLasReglas, indice, error);
+}
+
+bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, QString* error) {
+  if (!Resumen::EscribirResumen(estado_, observador_, todasLasReglas, indice, formato_, error))
+    return false;
+  if (todasLasReglas || !gantt_) return true;
+  if (!GeneradorTareas::GenerarTareas(observador_, error)) return false;
+  if (!AnalisisCargas::RecalculaCargas(estado_, observador_, error)) return false;
+  observador_->ReleerEventos();
+  return true;
+}
+
+bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
+  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
+  if (!reglas) {
+    if (error) *error = reglas.error();
+    return false;
+  }
+  const ResultadoConsulta& tabla = reglas.valor();
+  QList<int> ids;
+  QStringList nombres;
+  for (int f = 0; f < tabla.filas.size(); ++f) {
+    ids << tabla.Valor(f, QStringLiteral("IdReglaSec")).toInt();
+    nombres << tabla.Valor(f, QStringLiteral("ReglaSec")).toString();
+  }
+  observador_->ProgresoTodasLasReglas(0);
+  for (int i = 0; i < ids.size(); ++i) {
+    estado_->nombreRegla = nombres[i];
+    if (!AsignarReglaATodas(ids[i], error) || !CalcularSecuencia(false, true, 0.0, i, error)) {
+      observador_->TerminarTodasLasReglas(false);
+      return false;
+    }
+    observador_->ProgresoTodasLasReglas(ProgresoTrasRegla(i));
+  }
+  observador_->TerminarTodasLasReglas(true);
+  return true;
+}
+
+bool CalculoSecuencia::AsignarReglaATodas(int idReglaSec, QString* error) {
+  return ModuloDatos::AsignarReglaATodas(idReglaSec, error);
+}
+
+bool CalculoSecuencia::SeleccionarRegla(int idReglaSec, const QString& nombreRegla, QString* error) {
+  estado_->nombreRegla = nombreRegla;
+  return AsignarReglaATodas(idReglaSec, error);
+}
+
+}  // namespace vorsel

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column types come first: under GCC 12 their enumerator
+// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
+#include "db/ColumnaTabla.h"
+#include "calc/EjecucionMotor.h"
+
+#include "calc/EstadoCalculo.h"
+#include "db/PuenteMotor.h"
+
+#include <vorsel/engine/Calcular.h>
+
+namespace vorsel {
+
+bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> hasta,
+                             std::optional<std::uint64_t> semilla, QString* error) {
+  Problema problema;
+  Opciones opciones;
+  if (!PuenteMotor::LeerProblema(&problema, error) || !PuenteMotor::PrepararOpciones(&opciones, error))
+    return false;
+  opciones.hasta = hasta;
+  opciones.semilla = semilla;
+  opciones.tActualPrevio = estado->tActual;
+
+  Resultado resultado = Calcular(problema, opciones);
+  if (resultado.rechazado) {
+    if (error) *error = QString::fromStdString(resultado.error.value_or(std::string()));
+    return false;
+  }
+  if (!PuenteMotor::EscribirResultado(resultado, error)) return false;
+  estado->tActual = resultado.tActual;
+  estado->numMaquinas = resultado.numMaquinas;
+  estado->maquinasSim = std::move(resultado.maquinasSim);
+  estado->pedidosSim = std::move(resultado.pedidosSim);
+  if (resultado.error) {
+    if (error) *error = QString::fromStdString(*resultado.error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vorsel

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared pieces of the calculation tests: a fresh database holding a problem,
+// an observer that writes down every hook it receives, and the problem of the
+// worked example.
+#pragma once
+
+#include "db/ColumnaTabla.h"
+#include "calc/ObservadorCalculo.h"
+#include "calc/Repositorio.h"
+#include "db/BaseDatos.h"
+#include "db/DatosProblema.h"
+#include "db/ProblemaBD.h"
+#include "db/ResultadoConsulta.h"
+#include "files/DatosExportables.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace vorsel::prueba {
+
+inline const QLocale kEs(QLocale::Spanish, QLocale::Spain);
+inline const QLocale kEn(QLocale::English, QLocale::UnitedStates);
+
+/// 15 March 2023, the day of every fixture, and a time of that day.
+inline constexpr double kDia = 45000.0;
+inline double A(int h, int m) { return kDia + (h * 60 + m) / 1440.0; }
+
+/// A time of a result as "hh:mm" (whole minutes of kDia).
+inline QString Hora(double dias) {
+  const int minutos = qRound((dias - kDia) * 1440.0);
+  return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+/// A new database file in a temporary folder, opened as the program's
+/// database, holding the given problem.
+class BaseConProblema {
+ public:
+  explicit BaseConProblema(const DatosProblema& datos) {
+    ruta_ = dir_.filePath(QStringLiteral("Vorsel.abs"));
+    lista_ = BaseDatos::Crear(ruta_, &error_) && BaseDatos::AbrirBaseDatos(ruta_, &error_) &&
+             ProblemaBD::ReemplazarProblema(datos, &error_);
+  }
+  ~BaseConProblema() { BaseDatos::Cerrar(); }
+  BaseConProblema(const BaseConProblema&) = delete;
+  BaseConProblema& operator=(const BaseConProblema&) = delete;
+
+  bool Lista() const { return lista_; }
+  const QString& Error() const { return error_; }
+  QString Fichero(const QString& nombre) const { return dir_.filePath(nombre); }
+
+ private:
+  QTemporaryDir dir_;
+  QString ruta_;
+  QString error_;
+  bool lista_ = false;
+};
+
+/// Runs one statement with bound values; the database's message on failure.
+inline QString Sql(const QString& sql, const QVariantList& valores = {}) {
+  QSqlQuery q(BaseDatos::Conexion());
+  if (!q.prepare(sql)) return q.lastError().text();
+  for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+  return q.exec() ? QString() : q.lastError().text();
+}
+
+/// The rows of a table, columns picked by name and joined with "|";
+/// date-times as Hora() gives them.
+inline QStringList Filas(const QString& tabla, const QStringList& columnas) {
+  const auto r = DatosExportables::Leer(tabla);
+  if (!r) return {QStringLiteral("error: ") + r.error()};
+  QStringList filas;
+  for (int f = 0; f < r.valor().filas.size(); ++f) {
+    QStringList celdas;
+    for (const auto& c : columnas) {
+      const QVariant v = r.valor().Valor(f, c);
+      const auto tipo = r.valor().columnas.value(r.valor().Columna(c)).tipo;
+      celdas << (v.isNull() ? QStringLiteral("null")
+                 : tipo == TipoColumna::FechaHora ? Hora(v.toDouble())
+                 : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)
+                                                   : v.toString());
+    }
+    filas << celdas.join(QLatin1Char('|'));
+  }
+  return filas;
+}
+
+/// Writes down every hook, in order, as a short text.
+class ObservadorRegistro : public ObservadorCalculo {
+ public:
+  QStringList llamadas;
+  QList<QStringList> resumenes;
+  Repositorio repositorio;
+  QList<int> progreso;
+  QString duracion;
+
+  void MostrarCursorEspera() override { llamadas << QStringLiteral("cursor espera"); }
+  void RestaurarCursor() override { llamadas << QStringLiteral("cursor normal"); }
+  void DesactivaControles() override { llamadas << QStringLiteral("desactiva"); }
+  void IrAlPrimerRegistro() override { llamadas << QStringLiteral("primer registro"); }
+  void ActivaControles() override { llamadas << QStringLiteral("activa"); }
+  void MostrarDuracionPrograma(const QString& inicio, const QString& fin, const QString& d) override {
+    llamadas << QStringLiteral("duración");
+    duracion = inicio + QLatin1Char('|') + fin + QLatin1Char('|') + d;
+  }
+  void MostrarResumen(const QStringList& lineas, bool todas, int indice) override {
+    llamadas << QStringLiteral("resumen %1 %2").arg(todas).arg(indice);
+    resumenes << lineas;
+  }
+  void EnviarARepositorio(const QStringList& lineas) override {
+    llamadas << QStringLiteral("repositorio");
+    repositorio.EnviarARepositorio(lineas);
+  }
+  void AnadirARepositorio(const QStringList& lineas) override {
+    llamadas << QStringLiteral("listado");
+    repositorio.Anadir(lineas);
+  }
+  void ProgresoTodasLasReglas(int p) override { progreso << p; }
+  void TerminarTodasLasReglas(bool completo) override {
+    llamadas << QStringLiteral("fin todas %1").arg(completo);
+  }
+  void AntesDeGenerarTareas() override { llamadas << QStringLiteral("antes tareas"); }
+  void TareasGeneradas() override { llamadas << QStringLiteral("tareas"); }
+  void CargasRecalculadas(const ResultadoCargas&) override { llamadas << QStringLiteral("cargas"); }
+  void ReleerEventos() override { llamadas << QStringLiteral("eventos"); }
+
+  /// Whether every suspension and wait cursor was matched.
+  bool Equilibrado() const {
+    return llamadas.count(QStringLiteral("cursor espera")) == llamadas.count(QStringLiteral("cursor normal")) &&
+           llamadas.count(QStringLiteral("desactiva")) == llamadas.count(QStringLiteral("activa"));
+  }
+};
+
+/// The worked example: machines M1 and M2 with rule 2 (first come, first
+/// served); part A, phase 1 on M1 (set-up 10, 1 per unit) and phase 2 on M2
+/// (0, 2); part B, phase 1 on M1 (5, 2) and phase 2 on M2 (0, 1); one order
+/// of each part (ids 1 and 2), lot 5, released at 08:00 and due at 09:00.
+inline DatosProblema EjemploTaller() {
+  DatosProblema d;
+  d.maquinas = {{QStringLiteral("M1"), QStringLiteral("Torno"), 2}, {QStringLiteral("M2"), QStringLiteral("Fresa"), 2}};
+  d.piezas = {{QStringLiteral("A"), QStringLiteral("Eje"), 255}, {QStringLiteral("B"), QStringLiteral("Brida"), 65280}};
+  d.hojaRuta = {{QStringLiteral("A"), QStringLiteral("M1"), 1, 10.0, 1.0},
+                {QStringLiteral("A"), QStringLiteral("M2"), 2, 0.0, 2.0},
+                {QStringLiteral("B"), QStringLiteral("M1"), 1, 5.0, 2.0},
+                {QStringLiteral("B"), QStringLiteral("M2"), 2, 0.0, 1.0}};
+  d.pedidos = {{QStringLiteral("A"), 5.0, A(8, 0), A(9, 0)}, {QStringLiteral("B"), 5.0, A(8, 0), A(9, 0)}};
+  return d;
+}
+
+/// A clock that gives start, then start + paso, start + 2 paso, ...
+class RelojFalso {
+ public:
+  RelojFalso(double inicio, double paso) : t_(inicio - paso), paso_(paso) {}
+  double operator()() { return t_ += paso_; }
+
+ private:
+  double t_;
+  double paso_;
+};
+
+}  // namespace vorsel::prueba
