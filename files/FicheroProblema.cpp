@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The schema comes first: its enumerator TipoColumna::FechaHora would
-// otherwise shadow the type vorsel::FechaHora under -Wshadow.
-#include "db/Esquema.h"
-#include "db/ProblemaBD.h"
 #include "files/FicheroProblema.h"
 
+#include "db/Esquema.h"
+#include "db/ProblemaBD.h"
 #include "files/Cp1252.h"
 
 #include <QFile>
@@ -402,14 +400,14 @@ Resultado<void> FicheroProblema::Escribir(const QString& ruta, const DatosProble
   return Resultado<void>::Correcto();
 }
 
-Resultado<void> FicheroProblema::Cargar(const QString& ruta, const Formato& formato) {
-  const auto datos = Leer(ruta, formato);
-  if (!datos) return Resultado<void>::Fallo(datos.error());
+Resultado<DatosProblema> FicheroProblema::Cargar(const QString& ruta, const Formato& formato) {
+  auto datos = Leer(ruta, formato);
+  if (!datos) return datos;
   QString error;
   if (!ProblemaBD::ReemplazarProblema(datos.valor(), &error))
-    return Resultado<void>::Fallo(
+    return Resultado<DatosProblema>::Fallo(
         QStringLiteral("No se ha cargado el problema del fichero %1: %2").arg(ruta, error));
-  return Resultado<void>::Correcto();
+  return datos;
 }
 
 Resultado<void> FicheroProblema::Guardar(const QString& ruta, const Formato& formato) {

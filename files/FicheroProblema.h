@@ -46,7 +46,8 @@ class FicheroProblema {
   /// Reads the file at ruta and, only if all of it is good, replaces the
   /// problem of the open database with it in one transaction (the result
   /// tables are emptied too). On any fault the database is left as it was.
-  static Resultado<void> Cargar(const QString& ruta, const Formato& formato = Formato());
+  /// Gives the problem that was loaded.
+  static Resultado<DatosProblema> Cargar(const QString& ruta, const Formato& formato = Formato());
   /// Writes the problem of the open database to the file at ruta.
   static Resultado<void> Guardar(const QString& ruta, const Formato& formato = Formato());
 };

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/ArgumentosComando.h"
+
+#include <QLocale>
+
+namespace vorsel::cli {
+
+QString ArgumentosComando::OpcionAyuda() { return QStringLiteral("help"); }
+QString ArgumentosComando::OpcionSeparadorDecimal() { return QStringLiteral("separador-decimal"); }
+
+QList<OpcionComando> ArgumentosComando::OpcionesComunes() {
+  return {
+      {OpcionSeparadorDecimal(), QStringLiteral(", | ."),
+       QStringLiteral("Separador decimal de los números que se leen y se escriben; por omisión, "
+                      "el de la configuración regional."),
+       false},
+      {OpcionAyuda(), QString(), QStringLiteral("Muestra esta ayuda."), false},
+  };
+}
+
+bool ArgumentosComando::Analizar(const QStringList& args, const QList<OpcionComando>& opciones,
+                                 QString* error) {
+  posicionales_.clear();
+  valores_.clear();
+  QList<OpcionComando> todas = opciones;
+  todas += OpcionesComunes();
+  const auto buscar = [&](const QString& nombre) -> const OpcionComando* {
+    for (const auto& o : todas)
+      if (o.nombre == nombre) return &o;
+    return nullptr;
+  };
+
+  bool soloPosicionales = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (soloPosicionales || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+      posicionales_ << a;
+      continue;
+    }
+    if (a == QLatin1String("--")) {
+      soloPosicionales = true;
+      continue;
+    }
+    QString nombre;
+    QString valor;
+    bool valorEnLinea = false;
+    if (a == QLatin1String("-h")) {
+      nombre = OpcionAyuda();
+    } else if (a.startsWith(QLatin1String("--"))) {
+      nombre = a.mid(2);
+      const qsizetype igual = nombre.indexOf(QLatin1Char('='));
+      if (igual >= 0) {
+        valor = nombre.mid(igual + 1);
+        nombre.truncate(igual);
+        valorEnLinea = true;
+      }
+    }
+    const OpcionComando* o = nombre.isEmpty() ? nullptr : buscar(nombre);
+    if (!o) {
+      *error = QStringLiteral("opción desconocida «%1».").arg(a);
+      return false;
+    }
+    if (valores_.contains(nombre)) {
+      *error = QStringLiteral("la opción --%1 aparece más de una vez.").arg(nombre);
+      return false;
+    }
+    if (o->valor.isEmpty()) {
+      if (valorEnLinea) {
+        *error = QStringLiteral("la opción --%1 no lleva valor.").arg(nombre);
+        return false;
+      }
+    } else if (!valorEnLinea) {
+      if (i + 1 >= args.size()) {
+        *error = QStringLiteral("falta el valor de la opción --%1 (%2).").arg(nombre, o->valor);
+        return false;
+      }
+      valor = args[++i];
+    }
+    valores_.insert(nombre, valor);
+  }
+
+  if (valores_.contains(OpcionSeparadorDecimal())) {
+    const QString s = valores_.value(OpcionSeparadorDecimal());
+    if (s != QLatin1String(",") && s != QLatin1String(".")) {
+      *error = QStringLiteral("el separador decimal debe ser «,» o «.», no «%1».").arg(s);
+      return false;
+    }
+  }
+  return true;
+}
+
+Formato ArgumentosComando::FormatoNumeros() const {
+  const QString s = Valor(OpcionSeparadorDecimal());
+  if (s.isEmpty()) return Formato(QLocale());
+  return Formato(QLocale(), s.at(0));
+}
+
+}  // namespace vorsel::cli

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arguments of one command line, split into positional arguments and
+// options.
+#pragma once
+
+#include "cli/Comando.h"
+#include "files/Formato.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace vorsel::cli {
+
+class ArgumentosComando {
+ public:
+  /// The options every command accepts.
+  static QString OpcionAyuda();               ///< "help" (also "-h")
+  static QString OpcionSeparadorDecimal();    ///< "separador-decimal"
+  static QList<OpcionComando> OpcionesComunes();
+
+  /// Splits args. Options may come before, between or after the positional
+  /// arguments; "--" ends the options. Refuses, with a Spanish message, an
+  /// unknown option, an option given twice, an option without its value, a
+  /// value given to a flag and a decimal separator other than "," or ".".
+  bool Analizar(const QStringList& args, const QList<OpcionComando>& opciones, QString* error);
+
+  const QStringList& Posicionales() const { return posicionales_; }
+  QString Posicional(int i) const { return posicionales_.value(i); }
+  bool Tiene(const QString& opcion) const { return valores_.contains(opcion); }
+  /// The option's value; empty for a flag or a missing option.
+  QString Valor(const QString& opcion) const { return valores_.value(opcion); }
+
+  /// The regional settings of the command: the locale's, with the decimal
+  /// separator of --separador-decimal when given.
+  Formato FormatoNumeros() const;
+
+ private:
+  QStringList posicionales_;
+  QMap<QString, QString> valores_;
+};
+
+}  // namespace vorsel::cli
