@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Codes for new machines and parts that fill the gaps of the existing ones.
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace vorsel {
+
+class CodigosLibres {
+ public:
+  /// The first n codes prefijo + k (k = 1, 2, ... in decimal) that are not in
+  /// existentes, compared exactly (letter case counts). With "M1" and "M3"
+  /// present, three new machine codes are "M2", "M4" and "M5". Empty when
+  /// n <= 0.
+  static QStringList Nuevos(const QString& prefijo, const QSet<QString>& existentes, int n);
+};
+
+}  // namespace vorsel
