@@ -55,6 +55,7 @@ class TestConsultas : public QObject {
   void resultadosDelCalculo_data();
   void resultadosDelCalculo();
   void eventosSinProcesar();
+  void faseSiguienteEnLaMismaMaquina();
   void tablasVacias_data();
   void tablasVacias();
   void pedidoDePiezaSinHojaDeRuta();
@@ -181,6 +182,28 @@ void TestConsultas::eventosSinProcesar() {
   ResultadoConsulta r;
   QVERIFY2(Consultas::Ejecutar(Consulta::QAdelanto, &r, &error), qPrintable(error));
   QCOMPARE(prueba::Filas(r, {"IdPedido", "FechaFin"}), (QStringList{"1|08:25", "2|08:30"}));
+}
+
+void TestConsultas::faseSiguienteEnLaMismaMaquina() {
+  // Phase 2 of the order starts on M1 at the instant phase 1 ends there: at
+  // equal times the end, created first, must come before the next start.
+  prueba::BaseTemporal base;
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QString error;
+  QStringList s = {QStringLiteral("INSERT INTO Maquinas (CodMaquina, NMaq) VALUES ('M1', 1)"),
+                   QStringLiteral("INSERT INTO Piezas (CodPieza, NPieza, ColorGantt) VALUES ('A', 1, 0)")};
+  const int eventos[][4] = {{1, 0, 1, 1}, {2, 0, 1, 2}, {3, 10, 1, 3}, {4, 10, 2, 1}, {5, 10, 2, 2}, {6, 20, 2, 3}};
+  for (const auto& e : eventos)
+    s << QStringLiteral("INSERT INTO Eventos (IdEvento, TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
+                        "VALUES (%1, %2, 1, 1, %3, %4, 1, 1)")
+             .arg(e[0])
+             .arg(Ms(8, e[1]))
+             .arg(e[2])
+             .arg(e[3]);
+  QVERIFY2(prueba::Ejecuta(s, &error), qPrintable(error));
+  ResultadoConsulta r;
+  QVERIFY2(Consultas::Ejecutar(Consulta::QEventosProgTareas, &r, &error), qPrintable(error));
+  QCOMPARE(prueba::Filas(r, {"Evento", "TEvento"}), (QStringList{"2|08:00", "3|08:10", "2|08:10", "3|08:20"}));
 }
 
 void TestConsultas::tablasVacias_data() {
