@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "about/AboutBox.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrlQuery>
+
+#include "about/EtiquetaEnlace.h"
+#include "about/IconoVorsel.h"
+#include "about/InsigniaLicencia.h"
+
+namespace vorsel {
+
+namespace {
+
+constexpr int kAnchoCliente = 489;
+constexpr int kAltoCliente = 285;
+
+QFont LetraTahoma(int pixeles, bool negrita = false) {
+  QFont letra(QStringLiteral("Tahoma"));
+  letra.setPixelSize(pixeles);
+  letra.setBold(negrita);
+  return letra;
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
+  auto* etiqueta = new QLabel(texto, padre);
+  etiqueta->setObjectName(nombre);
+  etiqueta->move(x, y);
+  etiqueta->adjustSize();
+  return etiqueta;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent),
+      abridor_([](const QUrl& u) { return QDesktopServices::openUrl(u); }),
+      avisoError_([this](const QString& texto) {
+        QMessageBox::critical(this, windowTitle(), texto);
+      }) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(tr("Acerca de ..."));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setFixedSize(kAnchoCliente, kAltoCliente);
+  setFont(LetraTahoma(11));
+
+  sendMail1_ = new QAction(tr("&Enviar email..."), this);
+  sendMail1_->setObjectName(QStringLiteral("SendMail1"));
+  sendMail1_->setToolTip(tr("Enviar email"));
+  sendMail1_->setStatusTip(tr("Enviar email"));
+  connect(sendMail1_, &QAction::triggered, this, &AboutBox::enviarCorreo);
+  addAction(sendMail1_);
+
+  construirPanel();
+}
+
+void AboutBox::construirPanel() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setGeometry(0, 0, kAnchoCliente, kAltoCliente);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setAutoFillBackground(true);
+  QPalette blanco = panel->palette();
+  blanco.setColor(QPalette::Window, Qt::white);
+  blanco.setColor(QPalette::WindowText, Qt::black);
+  panel->setPalette(blanco);
+
+  auto* icono = new QLabel(panel);
+  icono->setObjectName(QStringLiteral("ProgramIcon"));
+  icono->setGeometry(24, 8, 33, 33);
+  icono->setPixmap(IconoVorsel::Pixmap(33));
+
+  QLabel* nombre = Etiqueta(panel, QStringLiteral("ProductName"), QStringLiteral("Vorsel"), 67, 10);
+  nombre->setFont(LetraTahoma(19, true));
+  nombre->setStyleSheet(QStringLiteral("color: maroon;"));
+  nombre->adjustSize();
+
+  Etiqueta(panel, QStringLiteral("Label4"), tr("Versión"), 197, 15);
+  Etiqueta(panel, QStringLiteral("Version"), QStringLiteral("2014 · A"), 237, 15);
+  Etiqueta(panel, QStringLiteral("Comments"), tr("Hecho por el Proyecto Vorsel"), 67, 37);
+  Etiqueta(panel, QStringLiteral("Label3"), tr("Proyecto Vorsel"), 67, 52);
+  Etiqueta(panel, QStringLiteral("Label5"), tr("Software libre para la enseñanza"), 67, 67);
+
+  struct Enlace {
+    const char* nombre;
+    QString texto;
+    int x;
+    int y;
+    std::function<void()> accion;
+  };
+  const QList<Enlace> enlaces = {
+      {"Label2", DireccionCorreo(), 369, 37, [this] { sendMail1_->trigger(); }},
+      {"Label1", SitioWeb().host(), 396, 52, [this] { abrir(SitioWeb()); }},
+      {"Label9", SegundoSitioWeb().host() + SegundoSitioWeb().path(), 407, 67,
+       [this] { abrir(SegundoSitioWeb()); }},
+      {"Label7", tr("Licencia GNU GPL v3 o posterior"), 192, 92,
+       [this] { abrir(PaginaLicencia()); }},
+  };
+  for (const Enlace& e : enlaces) {
+    auto* etiqueta = new EtiquetaEnlace(e.texto, panel);
+    etiqueta->setObjectName(QString::fromLatin1(e.nombre));
+    etiqueta->move(e.x, e.y);
+    etiqueta->adjustSize();
+    connect(etiqueta, &EtiquetaEnlace::pulsada, this, e.accion);
+  }
+
+  auto* imagen = new QLabel(panel);
+  imagen->setObjectName(QStringLiteral("Image1"));
+  imagen->setGeometry(170, 115, 136, 46);
+  imagen->setPixmap(InsigniaLicencia::Pixmap(136, 46));
+
+  auto* terminos = new QLabel(
+      tr("Vorsel es software libre: puede redistribuirlo y modificarlo según los "
+         "términos de la Licencia Pública General de GNU, publicada por la Free "
+         "Software Foundation, en su versión 3 o (a su elección) cualquier versión "
+         "posterior. Se distribuye con la esperanza de que sea útil, pero SIN "
+         "NINGUNA GARANTÍA, ni siquiera la garantía implícita de COMERCIABILIDAD o "
+         "IDONEIDAD PARA UN PROPÓSITO PARTICULAR. Consulte la licencia para más detalles."),
+      panel);
+  terminos->setObjectName(QStringLiteral("Label8"));
+  terminos->setWordWrap(true);
+  terminos->setGeometry(67, 162, kAnchoCliente - 67 - 24, 72);
+  terminos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  auto* aceptar = new QPushButton(tr("Aceptar"), panel);
+  aceptar->setObjectName(QStringLiteral("BitBtn1"));
+  aceptar->setDefault(true);
+  aceptar->setAutoDefault(true);
+  aceptar->setGeometry(205, 239, 75, 25);
+  connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+  aceptar->setFocus();
+}
+
+void AboutBox::setAbridorEnlaces(AbridorEnlaces abridor) { abridor_ = std::move(abridor); }
+
+void AboutBox::setAvisoError(AvisoError aviso) { avisoError_ = std::move(aviso); }
+
+QString AboutBox::DireccionCorreo() { return QStringLiteral("vorsel@example.org"); }
+
+QUrl AboutBox::SitioWeb() { return QUrl(QStringLiteral("https://vorsel.example.org")); }
+
+QUrl AboutBox::SegundoSitioWeb() {
+  return QUrl(QStringLiteral("https://vorsel.example.org/docencia"));
+}
+
+QUrl AboutBox::PaginaLicencia() {
+  return QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));
+}
+
+QUrl AboutBox::MensajeCorreo() {
+  QUrlQuery consulta;
+  consulta.addQueryItem(QStringLiteral("body"),
+                        DireccionCorreo() + QStringLiteral("\r\nVorsel 2014"));
+  QUrl mensaje(QStringLiteral("mailto:"));
+  mensaje.setQuery(consulta);
+  return mensaje;
+}
+
+void AboutBox::abrir(const QUrl& direccion) {
+  // A web address that cannot be opened is left to the desktop.
+  abridor_(direccion);
+}
+
+void AboutBox::enviarCorreo() {
+  if (!abridor_(MensajeCorreo())) avisoError_(QStringLiteral("Error sending mail"));
+}
+
+}  // namespace vorsel

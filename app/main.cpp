@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Vorsel: start-up of the program.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "shell/DialogosQt.h"
+#include "shell/FormMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication aplicacion(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vorsel"));
+
+  // Qt's own dialogs and buttons in Spanish, whatever the system language.
+  QTranslator traduccionQt;
+  if (traduccionQt.load(QStringLiteral("qtbase_es"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&traduccionQt);
+
+  vorsel::DialogosQt dialogos;
+  vorsel::FormMain ventana(dialogos);
+  ventana.Arrancar();
+  ventana.showMaximized();
+  return QApplication::exec();
+}

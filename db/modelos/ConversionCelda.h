@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts of grid cells: a value shown in the user's regional format, a typed
+// text read back into a value, and the value bound to the database.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "db/modelos/ColumnaModelo.h"
+#include "files/Formato.h"
+#include "files/Resultado.h"
+
+namespace vorsel {
+
+class ConversionCelda {
+ public:
+  /// The text shown for a program value: reals in the general number format,
+  /// date-times as short date and long time, booleans True / False, null empty.
+  static QString Texto(const QVariant& valor, TipoColumna tipo, const Formato& formato);
+
+  /// Reads what the user typed into a cell of columna. An empty text is a
+  /// null value. A text that does not convert, or a text longer than the
+  /// column allows, gives a Spanish message that names the column and the
+  /// form expected.
+  static Resultado<QVariant> Leer(const QString& texto, const ColumnaModelo& columna,
+                                  const Formato& formato);
+
+  /// The value to bind for the database: date-times as whole milliseconds,
+  /// booleans as 0 / 1, null stays null.
+  static QVariant Almacenado(const QVariant& valor, TipoColumna tipo);
+
+  /// What the user is asked to type in a column of this type, e.g.
+  /// "un número entero, como 12".
+  static QString FormaEsperada(TipoColumna tipo, const Formato& formato);
+};
+
+}  // namespace vorsel

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every menu item and tool button of the main window, created in one place:
+// captions with their accelerator marks, hints, the main menu and the tool
+// bar. The window connects the actions to its commands.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace vorsel {
+
+/// The actions, named after the menu items (or, for the tool bar's own
+/// toggle, the button) they stand for.
+enum class IdAccion {
+  Abrirbasededatos1,
+  Nuevoproblema1,
+  Abrirproblema1,
+  Guardarproblema1,
+  Guardarproblemacomo1,
+  Cerrar1,
+  Vaciar3,  ///< machines
+  Generarmquinas1,
+  Seleccionarregladesecuenciacin1,
+  Vaciar4,  ///< parts
+  Generarpiezas1,
+  Vaciar1,  ///< routings
+  Generaraleatoriamente1,
+  Vaciar2,  ///< orders
+  Generaraleatoriamente2,
+  Recalcular1,
+  Refrescar1,
+  Calcular1,
+  Informacinsobreclculo1,
+  Verrepositoriodeinformacin1,
+  Calculartodaslasreglas1,
+  Hastafecha1,
+  Estadodebuffers1,
+  Grficos1,
+  Acercade1,
+  TBGANTT,
+};
+
+class AccionesMain : public QObject {
+  Q_OBJECT
+
+ public:
+  /// Creates the actions, fills the window's menu bar and adds the tool bar.
+  explicit AccionesMain(QMainWindow* ventana);
+
+  QAction* Accion(IdAccion id) const { return acciones_.value(id); }
+  /// The menu "&Secuenciación"; opening it updates "&Información sobre cálculo".
+  QMenu* MenuSecuenciacion() const { return secuenciacion_; }
+  QToolBar* Barra() const { return barra_; }
+  /// The tool button that stands for an action on the tool bar.
+  QWidget* BotonDe(IdAccion id) const;
+
+ private:
+  QAction* Crear(IdAccion id, const char* nombre, const QString& texto, const QString& pista = QString());
+  void CrearMenus(QMainWindow* ventana);
+  void CrearBarra(QMainWindow* ventana);
+
+  QHash<IdAccion, QAction*> acciones_;
+  QMenu* secuenciacion_ = nullptr;
+  QToolBar* barra_ = nullptr;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/DelegadoRejilla.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "db/modelos/ColumnaModelo.h"
+
+namespace vorsel {
+
+DelegadoRejilla::DelegadoRejilla(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QWidget* DelegadoRejilla::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                       const QModelIndex& index) const {
+  const QVariant opciones = index.data(Rol(RolModelo::Opciones));
+  if (opciones.isValid()) {
+    auto* lista = new QComboBox(parent);
+    lista->setObjectName(QStringLiteral("ListaBusqueda"));
+    for (const QVariant& o : opciones.toList()) {
+      const QVariantList par = o.toList();
+      lista->addItem(par.value(0).toString(), par.value(1));
+    }
+    return lista;
+  }
+  auto* linea = new QLineEdit(parent);
+  linea->setFrame(false);
+  const int longitud = index.data(Rol(RolModelo::Longitud)).toInt();
+  if (longitud > 0) linea->setMaxLength(longitud);
+  return linea;
+}
+
+void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+    const QVariant clave = index.data(Qt::EditRole);
+    int i = clave.isNull() ? -1 : lista->findData(clave);
+    if (i < 0) i = lista->findText(index.data(Qt::DisplayRole).toString());
+    lista->setCurrentIndex(i);
+    return;
+  }
+  if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+    linea->setText(index.data(Qt::EditRole).toString());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void DelegadoRejilla::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+  if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+    if (lista->currentIndex() < 0) return;
+    // Nothing changes when the same row was left chosen.
+    if (lista->currentData() == index.data(Qt::EditRole)) return;
+    model->setData(index, lista->currentData(), Qt::EditRole);
+    return;
+  }
+  if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+    // An editor closed without a change does not put the row in edit.
+    if (!linea->isModified()) return;
+    model->setData(index, linea->text(), Qt::EditRole);
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace vorsel

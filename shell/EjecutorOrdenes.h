@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs one command of the main window: the wait cursor while it works, its
+// error shown in a message box, and the grids always resumed afterwards.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vorsel {
+
+class Dialogos;
+class ModelosDatos;
+
+class EjecutorOrdenes {
+ public:
+  EjecutorOrdenes(Dialogos& dialogos, ModelosDatos& modelos, QWidget* ventana);
+
+  /// Runs orden. An ErrorOrden or any other exception it throws is shown
+  /// with its text and the program goes on. Whatever happens, the wait
+  /// cursor is taken away and every suspension of the grids that the command
+  /// left open is resumed. True when the command ended without error.
+  bool Ejecutar(const std::function<void()>& orden);
+
+  /// Shows a failure message (the same box as a failed command).
+  void MostrarError(const QString& texto);
+
+ private:
+  Dialogos& dialogos_;
+  ModelosDatos& modelos_;
+  QWidget* ventana_;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/OrdenesMain.h"
+
+#include <QFileInfo>
+
+#include "db/Ajustes.h"
+#include "db/BaseDatos.h"
+#include "db/ProblemaBD.h"
+#include "db/modelos/ModeloTabla.h"
+#include "db/modelos/ModelosDatos.h"
+#include "files/ExportarTexto.h"
+#include "files/FicheroProblema.h"
+#include "shell/Dialogos.h"
+#include "shell/EjecutorOrdenes.h"
+#include "shell/ErrorOrden.h"
+#include "shell/OrdenesCalculo.h"
+#include "shell/RejillaDatos.h"
+#include "shell/SelectorColor.h"
+
+namespace vorsel {
+
+namespace {
+
+QString FiltroProblemas() { return QObject::tr("Ficheros de Vorsel (*.tlx)"); }
+
+/// Throws the message of a failed operation.
+void Exige(bool ok, const QString& error) { ErrorOrden::Comprobar(ok, error); }
+
+}  // namespace
+
+OrdenesMain::OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor,
+                         SelectorColor& color, QWidget* ventana)
+    : QObject(ventana),
+      dialogos_(dialogos),
+      modelos_(modelos),
+      ejecutor_(ejecutor),
+      color_(color),
+      ventana_(ventana) {}
+
+QString OrdenesMain::TextoVaciado(Vaciado vaciado) {
+  switch (vaciado) {
+    case Vaciado::Problema:
+      return tr("Esta acción vaciará completamente las tablas Maquinas, Piezas, HojaRuta y Pedidos.");
+    case Vaciado::Maquinas:
+      return tr("Esta acción vaciará completamente la tabla de Hojas de Ruta y la de Máquinas");
+    case Vaciado::Piezas:
+      return tr("Esta acción vaciará completamente la tabla de Hojas de Ruta, la de Pedidos y la de Piezas");
+    case Vaciado::HojaRuta:
+      return tr("Esta acción vaciará completamente la tabla de Hojas de Ruta");
+    case Vaciado::Pedidos:
+      return tr("Esta acción vaciará completamente la tabla de Pedidos");
+  }
+  return {};
+}
+
+void OrdenesMain::ElegirBaseDatos() {
+  ejecutor_.Ejecutar([this] {
+    const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir base de datos"),
+                                                tr("Ficheros de Absolute Database (*.abs)"));
+    if (ruta.isEmpty()) return;
+    // Rows in edit belong to the database open now.
+    QString error;
+    if (BaseDatos::EstaAbierta()) Exige(modelos_.GuardarPendientes(&error), error);
+    if (!BaseDatos::AbrirBaseDatos(ruta, &error)) {
+      modelos_.Cerrar();
+      dialogos_.ErrorBaseDatos(ventana_, error);
+      return;
+    }
+    QString aviso;
+    const bool guardada = Ajustes::GuardarConfiguracion(BaseDatos::Ruta(), &aviso, carpetaTrabajo_);
+    Exige(modelos_.ReabrirTablas(&error), error);
+    Exige(guardada, aviso);
+  });
+}
+
+bool OrdenesMain::VaciarProblema() {
+  if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return false;
+  modelos_.DesactivaControles();
+  QString error;
+  const bool vaciado = ModuloDatos::VaciarProblema(&error);
+  QString otro;
+  const bool activos = modelos_.ActivaControles(&otro);
+  Exige(vaciado, error);
+  Exige(activos, otro);
+  return true;
+}
+
+void OrdenesMain::NuevoProblema() {
+  ejecutor_.Ejecutar([this] { VaciarProblema(); });
+}
+
+void OrdenesMain::Vaciar(Vaciado vaciado) {
+  ejecutor_.Ejecutar([this, vaciado] {
+    if (!dialogos_.Confirmar(ventana_, TextoVaciado(vaciado))) return;
+    QString error;
+    Exige(ModuloDatos::Vaciar(vaciado, &error), error);
+    const QStringList tablas = ModuloDatos::TablasDe(vaciado);
+    for (ModeloTabla* t : modelos_.Tablas())
+      if (tablas.contains(t->Tabla(), Qt::CaseInsensitive)) Exige(t->Seleccionar(&error), error);
+  });
+}
+
+void OrdenesMain::AbrirProblema() {
+  ejecutor_.Ejecutar([this] {
+    const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir problema"), FiltroProblemas());
+    if (ruta.isEmpty()) return;
+    if (!QFileInfo::exists(ruta)) {
+      dialogos_.Confirmar(ventana_, tr("El fichero %1 no existe").arg(ruta));
+      return;
+    }
+    // The whole file is read and checked before anything is emptied, so a
+    // bad file never leaves half a problem behind.
+    const auto leido = FicheroProblema::Leer(ruta);
+    Exige(leido.ok(), leido.error());
+    if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
+    modelos_.DesactivaControles();
+    QString error;
+    Exige(ProblemaBD::ReemplazarProblema(leido.valor(), &error), error);
+    RecalculaCargasSinEjecutor();
+    Exige(modelos_.ActivaControles(&error), error);
+    ficheroProblema_ = ruta;
+  });
+}
+
+void OrdenesMain::Escribir(const QString& ruta) {
+  QString error;
+  Exige(modelos_.GuardarPendientes(&error), error);
+  DatosProblema datos;
+  Exige(ProblemaBD::LeerDatosProblema(&datos, &error), error);
+  const auto escrito = FicheroProblema::Escribir(ruta, datos);
+  Exige(escrito.ok(), escrito.error());
+  ficheroProblema_ = ruta;
+}
+
+void OrdenesMain::GuardarProblemaComo() {
+  ejecutor_.Ejecutar([this] {
+    const QString ruta =
+        dialogos_.FicheroGuardar(ventana_, tr("Guardar problema"), FiltroProblemas(), QStringLiteral("tlx"));
+    if (ruta.isEmpty()) return;
+    if (QFileInfo::exists(ruta) &&
+        !dialogos_.Confirmar(ventana_, tr("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(ruta)))
+      return;
+    Escribir(ruta);
+  });
+}
+
+void OrdenesMain::GuardarProblema() {
+  if (ficheroProblema_.isEmpty()) {
+    GuardarProblemaComo();
+    return;
+  }
+  ejecutor_.Ejecutar([this] { Escribir(ficheroProblema_); });
+}
+
+void OrdenesMain::Exportar(RejillaDatos* rejilla) {
+  ejecutor_.Ejecutar([this, rejilla] {
+    auto* datos = dynamic_cast<DatosExportables*>(rejilla->model());
+    Exige(datos != nullptr, tr("Esta rejilla no se puede exportar."));
+    const QString ruta = dialogos_.FicheroGuardar(ventana_, tr("Exportar a texto"),
+                                                  tr("Fichero de texto (*.txt)"), QStringLiteral("txt"));
+    if (ruta.isEmpty()) return;
+    Exige(rejilla->GuardarFila(), tr("La fila en edición no se ha podido guardar."));
+    ResultadoConsulta resultado;
+    QString error;
+    Exige(datos->LeerTodo(&resultado, &error), error);
+    const auto escrito = ExportarTexto::Escribir(resultado, ruta);
+    Exige(escrito.ok(), escrito.error());
+    rejilla->IrAlPrimero();
+    dialogos_.Informacion(ventana_, tr("Exportar a texto"), tr("Fichero guardado con éxito."));
+  });
+}
+
+void OrdenesMain::BorrarRegistro(RejillaDatos* rejilla) {
+  ejecutor_.Ejecutar([rejilla] {
+    ModeloTabla* tabla = rejilla->Tabla();
+    Exige(tabla != nullptr, tr("En esta rejilla no se pueden borrar filas."));
+    QString error;
+    Exige(tabla->BorrarFila(rejilla->currentIndex().row(), &error), error);
+  });
+}
+
+void OrdenesMain::ColorPieza(RejillaDatos* piezas) {
+  ejecutor_.Ejecutar([this, piezas] {
+    ModeloTabla* tabla = piezas->Tabla();
+    QString error;
+    Exige(BaseDatos::EstaAbierta(), tr("No hay ninguna base de datos abierta."));
+    const int fila = piezas->currentIndex().row();
+    Exige(tabla && fila >= 0, tr("No hay ninguna pieza elegida."));
+    const auto color = color_.Elegir(ventana_);
+    if (!color) return;
+    const QModelIndex celda = tabla->index(fila, tabla->ColumnaDe(QStringLiteral("ColorGantt")));
+    Exige(tabla->setData(celda, SelectorColor::AEntero(*color)), tr("No se ha podido cambiar el color."));
+    Exige(tabla->GuardarFila(&error), error);
+  });
+}
+
+void OrdenesMain::RecalculaCargasSinEjecutor() {
+  ResultadoCargas cargas;
+  QString error;
+  Exige(modelos_.RecalculaCargas(&cargas, &error), error);
+  if (calculo_) calculo_->CargasRecalculadas(cargas);
+}
+
+void OrdenesMain::RecalculaCargas() {
+  ejecutor_.Ejecutar([this] {
+    // A row in edit counts: the loads are those of the rows as typed.
+    QString error;
+    Exige(modelos_.GuardarPendientes(&error), error);
+    RecalculaCargasSinEjecutor();
+  });
+}
+
+void OrdenesMain::OrdenarEventos(int etiqueta) {
+  ejecutor_.Ejecutar([this, etiqueta] {
+    QString error;
+    Exige(modelos_.OrdenarEventos(etiqueta, &error), error);
+  });
+}
+
+}  // namespace vorsel

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands of the main window that act on the database and on files:
+// opening a database, emptying tables, problem files, text export, record
+// buttons, the part colour and the load recalculation. Each runs through the
+// command runner, so its errors are shown and the window goes on.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "db/ModuloDatos.h"
+
+class QWidget;
+
+namespace vorsel {
+
+class Dialogos;
+class EjecutorOrdenes;
+class ModelosDatos;
+class OrdenesCalculo;
+class RejillaDatos;
+class SelectorColor;
+
+class OrdenesMain : public QObject {
+  Q_OBJECT
+
+ public:
+  OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor,
+              SelectorColor& color, QWidget* ventana);
+
+  /// Where the load charts are told about a recalculation.
+  void EstablecerCalculo(OrdenesCalculo* calculo) { calculo_ = calculo; }
+  /// Folder in which the settings file is written (the working directory
+  /// when empty).
+  void EstablecerCarpetaTrabajo(const QString& carpeta) { carpetaTrabajo_ = carpeta; }
+
+  /// The problem file last opened or saved; decides whether "&Guardar
+  /// problema" asks for a name.
+  const QString& FicheroProblema() const { return ficheroProblema_; }
+  void EstablecerFicheroProblema(const QString& ruta) { ficheroProblema_ = ruta; }
+
+  /// The message of an emptying command.
+  static QString TextoVaciado(Vaciado vaciado);
+
+  void ElegirBaseDatos();
+  void NuevoProblema();
+  void Vaciar(Vaciado vaciado);
+  void AbrirProblema();
+  void GuardarProblema();
+  void GuardarProblemaComo();
+  void Exportar(RejillaDatos* rejilla);
+  void BorrarRegistro(RejillaDatos* rejilla);
+  void ColorPieza(RejillaDatos* piezas);
+  void RecalculaCargas();
+  void OrdenarEventos(int etiqueta);
+
+  /// The emptying of "Nuevo problema" after its confirmation: false when
+  /// the user cancelled. Throws ErrorOrden when the emptying fails.
+  bool VaciarProblema();
+  /// Runs the load queries, shows them and refills the charts; throws
+  /// ErrorOrden on failure.
+  void RecalculaCargasSinEjecutor();
+
+ private:
+  void Escribir(const QString& ruta);
+
+  Dialogos& dialogos_;
+  ModelosDatos& modelos_;
+  EjecutorOrdenes& ejecutor_;
+  SelectorColor& color_;
+  QWidget* ventana_;
+  OrdenesCalculo* calculo_ = nullptr;
+  QString carpetaTrabajo_;
+  QString ficheroProblema_;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page "Gantt": the task grid at the left and, at the right, the place
+// of the Gantt chart with its read-outs and tool bar.
+#pragma once
+
+#include <QWidget>
+
+class QSplitter;
+
+namespace vorsel {
+
+class ModelosDatos;
+class RejillaDatos;
+
+class PaginaGantt : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PaginaGantt(ModelosDatos& modelos, QWidget* parent = nullptr);
+
+  RejillaDatos* Rejilla() const { return rejilla_; }
+  /// Puts the chart side in place of the empty panel.
+  void PonerGrafico(QWidget* grafico);
+  QWidget* Grafico() const { return grafico_; }
+
+ private:
+  QSplitter* divisor_ = nullptr;
+  RejillaDatos* rejilla_ = nullptr;
+  QWidget* grafico_ = nullptr;
+};
+
+}  // namespace vorsel
