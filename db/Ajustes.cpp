@@ -42,7 +42,11 @@ QString Ajustes::LeerRutaBaseDatos(const QString& carpetaPrograma) {
   if (!fichero.open(QIODevice::ReadOnly)) return {};
   QByteArray linea = fichero.readLine();
   if (linea.startsWith("\xEF\xBB\xBF")) linea.remove(0, 3);
-  while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
+  // A line ends at CR or LF, so files written with old Mac line endings (CR
+  // alone) give their first line, not the whole file.
+  const qsizetype fin = linea.indexOf('\r');
+  if (fin >= 0) linea.truncate(fin);
+  while (linea.endsWith('\n')) linea.chop(1);
   return QString::fromUtf8(linea);
 }
 
