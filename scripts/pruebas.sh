@@ -17,3 +17,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$raiz/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$raiz/build-asan" --output-on-failure -j2
+
+# Every reader of outside input, fuzzed for about a minute each.
+"$raiz/scripts/fuzz.sh" "${VORSEL_SEGUNDOS_FUZZ:-60}"

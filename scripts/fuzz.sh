@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs with clang and runs each one for a bounded time
+# (seconds per target: first argument, 60 by default), starting from the kept
+# inputs in tests/fuzz/casos/<target>/. An input that makes a reader crash,
+# break its contract or hang is left in build-fuzz/artefactos/<target>/; keep
+# it as a regression case by copying it into tests/fuzz/casos/<target>/.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+segundos="${1:-60}"
+CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON >/dev/null
+objetivos=(ficheroproblema numeros fechas ajustes)
+cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
+
+fallos=0
+for t in "${objetivos[@]}"; do
+  corpus="$(mktemp -d)"
+  cp "$raiz/tests/fuzz/casos/$t/"* "$corpus/"
+  artefactos="$raiz/build-fuzz/artefactos/$t"
+  mkdir -p "$artefactos"
+  echo "== fuzz_$t durante ${segundos} s"
+  if ! ASAN_OPTIONS=detect_leaks=1 "$raiz/build-fuzz/tests/fuzz/fuzz_$t" \
+      -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artefactos/" "$corpus" > "$artefactos/registro.txt" 2>&1; then
+    fallos=$((fallos + 1))
+    tail -n 30 "$artefactos/registro.txt"
+    echo "fuzz_$t falló: guarde la entrada de $artefactos/ en tests/fuzz/casos/$t/"
+  else
+    grep -E '^stat::number_of_executed_units' "$artefactos/registro.txt" || true
+  fi
+  rm -rf "$corpus"
+done
+[ "$fallos" -eq 0 ]
