@@ -18,7 +18,8 @@ Resultado<double> LecturaCampos::LeerNumero(const Formato& formato, const QStrin
 }
 
 Resultado<ParametrosHojaRuta> LecturaCampos::LeerHojaRuta(const TextosHojaRuta& textos,
-                                                          const Formato& formato) {
+                                                          const Formato& formato,
+                                                          int* campoErroneo) {
   ParametrosHojaRuta p;
   p.fasesMin = textos.fasesMin;
   p.fasesMax = textos.fasesMax;
@@ -32,10 +33,13 @@ Resultado<ParametrosHojaRuta> LecturaCampos::LeerHojaRuta(const TextosHojaRuta& 
       {CampoTUMin(), &textos.tuMin, &p.tuMin},
       {CampoTUMax(), &textos.tuMax, &p.tuMax},
   };
-  for (const auto& t : tiempos) {
-    const auto r = LeerNumero(formato, t.campo, *t.texto);
-    if (!r) return Resultado<ParametrosHojaRuta>::Fallo(r.error());
-    *t.destino = r.valor();
+  for (int i = 0; i < 4; ++i) {
+    const auto r = LeerNumero(formato, tiempos[i].campo, *tiempos[i].texto);
+    if (!r) {
+      if (campoErroneo) *campoErroneo = i;
+      return Resultado<ParametrosHojaRuta>::Fallo(r.error());
+    }
+    *tiempos[i].destino = r.valor();
   }
   return Resultado<ParametrosHojaRuta>::Correcto(p);
 }

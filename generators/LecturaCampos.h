@@ -37,9 +37,11 @@ class LecturaCampos {
                                       const QString& texto);
 
   /// The four times, read in the order of the window (set-up minimum and
-  /// maximum, unit minimum and maximum); the first bad one gives the error.
+  /// maximum, unit minimum and maximum); the first bad one gives the error,
+  /// and *campoErroneo (if given) its position 0 to 3.
   static Resultado<ParametrosHojaRuta> LeerHojaRuta(const TextosHojaRuta& textos,
-                                                    const Formato& formato);
+                                                    const Formato& formato,
+                                                    int* campoErroneo = nullptr);
 
   /// A time of day typed as h:mm:ss or hh:mm:ss (hours 0 to 23), as a
   /// fraction of a day.
