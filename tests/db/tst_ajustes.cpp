@@ -61,6 +61,7 @@ void TestAjustes::leer_data() {
   QTest::newRow("vacío") << QStringList{"Vorsel.INI="} << "";
   QTest::newRow("primera línea vacía") << QStringList{"Vorsel.INI=\n/datos/taller.abs\n"} << "";
   QTest::newRow("sólo cuenta la línea 1") << QStringList{"Vorsel.INI=/a.abs\n/b.abs\n"} << "/a.abs";
+  QTest::newRow("retorno de carro solo") << QStringList{"Vorsel.INI=/a.abs\r/b.abs\r"} << "/a.abs";
   QTest::newRow("sin fin de línea") << QStringList{"Vorsel.INI=/a b/c.abs"} << "/a b/c.abs";
   QTest::newRow("con BOM") << QStringList{"Vorsel.INI=\xEF\xBB\xBF/año/c.abs\n"} << "/año/c.abs";
   QTest::newRow("escrito como Vorsel.ini") << QStringList{"Vorsel.ini=/b.abs\n"} << "/b.abs";
