@@ -24,10 +24,24 @@ QString Tab() { return QStringLiteral("\t"); }
 
 }  // namespace
 
+std::optional<double> Resumen::OcupacionPorcentaje(const EstadoCalculo& e, int numMaquinas) {
+  if (e.duracion == 0.0 || numMaquinas == 0) return std::nullopt;
+  return RedondeaDecimales(e.ocupacion / numMaquinas * 100, 2);
+}
+
+bool Resumen::ContarMaquinas(int* numMaquinas, QString* error) {
+  const auto maquinas = DatosExportables::LeerTabla(QStringLiteral("Maquinas"));
+  if (!maquinas) {
+    if (error) *error = maquinas.error();
+    return false;
+  }
+  *numMaquinas = static_cast<int>(maquinas.valor().filas.size());
+  return true;
+}
+
 QStringList Resumen::Lineas(const EstadoCalculo& e, int numMaquinas, const Formato& f) {
-  QString ocupacion = QStringLiteral("-");
-  if (e.duracion != 0.0 && numMaquinas != 0)
-    ocupacion = f.TextoNumero(RedondeaDecimales(e.ocupacion / numMaquinas * 100, 2));
+  const auto porcentaje = OcupacionPorcentaje(e, numMaquinas);
+  const QString ocupacion = porcentaje ? f.TextoNumero(*porcentaje) : QStringLiteral("-");
   return {
       Etiqueta(13, "Experimento nº ") + Formato::TextoEntero(e.numExperimento) + Tab() + e.nombreRegla,
       Etiqueta(11, "Tiempo de cálculo:") + Tab() + f.TextoNumero(e.tiempoCalculo) + Tab() +
@@ -56,12 +70,9 @@ bool Resumen::EscribirResumen(EstadoCalculo* estado, ObservadorCalculo* observad
   // occupation; the summary shows "-" for it.
   estado->ocupacion = estado->duracion != 0.0 ? estado->cargaTotal / estado->duracion : 0.0;
 
-  const auto maquinas = DatosExportables::LeerTabla(QStringLiteral("Maquinas"));
-  if (!maquinas) {
-    if (error) *error = maquinas.error();
-    return false;
-  }
-  estado->informacion = Lineas(*estado, static_cast<int>(maquinas.valor().filas.size()), formato);
+  int maquinas = 0;
+  if (!ContarMaquinas(&maquinas, error)) return false;
+  estado->informacion = Lineas(*estado, maquinas, formato);
   observador->MostrarResumen(estado->informacion, todasLasReglas, indice);
   if (todasLasReglas) observador->EnviarARepositorio(estado->informacion);
   return true;

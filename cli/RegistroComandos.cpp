@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/RegistroComandos.h"
 
+#include "cli/ComandoCalcular.h"
 #include "cli/ComandoCrearBd.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoExportarProblema.h"
 #include "cli/ComandoImportar.h"
+#include "cli/ComandoTodas.h"
 
 #include <algorithm>
 
@@ -16,6 +18,8 @@ RegistroComandos RegistroComandos::Predeterminado() {
   r.Registrar(std::make_unique<ComandoImportar>());
   r.Registrar(std::make_unique<ComandoExportarProblema>());
   r.Registrar(std::make_unique<ComandoExportar>());
+  r.Registrar(std::make_unique<ComandoCalcular>());
+  r.Registrar(std::make_unique<ComandoTodas>());
   return r;
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "calcular PROBLEMA.tlx": one calculation of a problem, with its summary and,
+// on request, its result tables and the state of the queues.
+#pragma once
+
+#include "cli/Comando.h"
+
+class QTemporaryDir;
+
+namespace vorsel::cli {
+
+class ComandoCalcular : public Comando {
+ public:
+  QString Nombre() const override;
+  QString Resumen() const override;
+  QString Descripcion() const override;
+  QList<ArgumentoComando> Argumentos() const override;
+  QList<OpcionComando> Opciones() const override;
+  int Ejecutar(const ArgumentosComando& argumentos, Consola& consola) const override;
+
+  /// Opens the database a calculation works on. A ".abs" file is opened as
+  /// it is; a problem file is loaded into rutaBd (created when missing) or,
+  /// when rutaBd is empty, into a new database in temporal. On failure writes
+  /// why and returns false.
+  static bool AbrirProblema(const QString& problema, const QString& rutaBd, const Formato& formato,
+                            QTemporaryDir* temporal, Consola& consola);
+};
+
+}  // namespace vorsel::cli

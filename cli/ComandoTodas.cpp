@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The column types come first: under GCC 12 their enumerator
+// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
+#include "db/ColumnaTabla.h"
+#include "cli/ComandoTodas.h"
+
+#include "calc/AnalisisCargas.h"
+#include "calc/CalculoSecuencia.h"
+#include "calc/ComparacionReglas.h"
+#include "calc/EstadoCalculo.h"
+#include "calc/ObservadorCalculo.h"
+#include "cli/ArgumentosComando.h"
+#include "cli/ComandoCalcular.h"
+#include "cli/Consola.h"
+#include "db/BaseDatos.h"
+#include "db/ResultadoConsulta.h"
+#include "files/DatosExportables.h"
+#include "files/ExportarTexto.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace vorsel::cli {
+
+namespace {
+
+const QString kTabla = QStringLiteral("tabla");
+const QString kSemilla = QStringLiteral("semilla");
+
+// Writes every summary as the repository receives it and, when asked,
+// keeps one row of figures per rule.
+class SalidaTodas : public ObservadorCalculo {
+ public:
+  SalidaTodas(const EstadoCalculo& estado, Consola& consola, QList<int> ids, bool tabla)
+      : estado_(estado), consola_(consola), ids_(std::move(ids)), tabla_(tabla) {}
+
+  void MostrarResumen(const QStringList&, bool, int indice) override {
+    if (!tabla_ || !error_.isEmpty()) return;
+    QVariantList fila;
+    if (ComparacionReglas::Fila(estado_, ids_.value(indice), &fila, &error_)) filas_.append(fila);
+  }
+  void EnviarARepositorio(const QStringList& lineas) override {
+    for (const auto& l : lineas) consola_.Escribe(l);
+    consola_.Escribe(QString());
+  }
+
+  const QList<QVariantList>& Filas() const { return filas_; }
+  const QString& Error() const { return error_; }
+
+ private:
+  const EstadoCalculo& estado_;
+  Consola& consola_;
+  QList<int> ids_;
+  bool tabla_;
+  QList<QVariantList> filas_;
+  QString error_;
+};
+
+int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semilla, Consola& consola) {
+  const Formato formato = a.FormatoNumeros();
+  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
+  if (!reglas) {
+    consola.Error(reglas.error());
+    return kSalidaError;
+  }
+  QList<int> ids;
+  for (int i = 0; i < reglas.valor().filas.size(); ++i)
+    ids << reglas.valor().Valor(i, QStringLiteral("IdReglaSec")).toInt();
+
+  EstadoCalculo estado;
+  SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla));
+  QString error;
+  if (!AnalisisCargas::RecalculaCargas(&estado, &salida, &error)) {
+    consola.Error(error);
+    return kSalidaError;
+  }
+  CalculoSecuencia calculo(&estado, &salida, formato);
+  calculo.PonerSemilla(semilla);
+  if (!calculo.CalcularTodasLasReglas(&error)) {
+    consola.Error(error);
+    return kSalidaError;
+  }
+  if (!a.Tiene(kTabla)) return kSalidaCorrecta;
+  if (!salida.Error().isEmpty()) {
+    consola.Error(salida.Error());
+    return kSalidaError;
+  }
+  ResultadoConsulta tabla;
+  tabla.columnas = ComparacionReglas::Columnas();
+  tabla.filas = salida.Filas();
+  const auto escrito = ExportarTexto::Escribir(tabla, a.Valor(kTabla), formato, FechasExportadas::Texto);
+  if (!escrito) {
+    consola.Error(escrito.error());
+    return kSalidaError;
+  }
+  return kSalidaCorrecta;
+}
+
+}  // namespace
+
+QString ComandoTodas::Nombre() const { return QStringLiteral("todas"); }
+
+QString ComandoTodas::Resumen() const {
+  return QStringLiteral("Calcula el problema una vez con cada regla y escribe los resúmenes.");
+}
+
+QString ComandoTodas::Descripcion() const {
+  return QStringLiteral(
+      "Carga el problema en una base de datos temporal (un fichero .abs se calcula en su sitio), "
+      "recalcula las cargas y, para cada fila de la tabla ReglasSec en su orden, asigna esa regla "
+      "a todas las máquinas y calcula. Escribe cada resumen seguido de una línea vacía, como los "
+      "recoge el repositorio de información. Con --tabla escribe además una fila por regla, "
+      "separada por tabuladores, para pegarla en una hoja de cálculo: regla, inicio, fin y "
+      "duración del programa, ocupación, pedidos a tiempo y retrasados, margen total, flujo medio "
+      "de los pedidos (fin menos fecha de pedido) y retraso total (suma de lo que cada pedido "
+      "termina después de su fecha de entrega), en minutos. El fin de un pedido es el de su "
+      "última operación terminada.");
+}
+
+QList<ArgumentoComando> ComandoTodas::Argumentos() const {
+  return {{QStringLiteral("PROBLEMA.tlx"),
+           QStringLiteral("Fichero de problema, o base de datos .abs que se calcula en su sitio.")}};
+}
+
+QList<OpcionComando> ComandoTodas::Opciones() const {
+  return {{kTabla, QStringLiteral("F.tsv"), QStringLiteral("Escribe la tabla comparativa de las reglas en F."),
+           false},
+          {kSemilla, QStringLiteral("S"),
+           QStringLiteral("Semilla de la regla aleatoria, para repetir la comparación; por omisión, el reloj."),
+           false}};
+}
+
+int ComandoTodas::Ejecutar(const ArgumentosComando& a, Consola& consola) const {
+  std::optional<std::uint64_t> semilla;
+  if (a.Tiene(kSemilla)) {
+    bool bien = false;
+    semilla = a.Valor(kSemilla).toULongLong(&bien);
+    if (!bien) {
+      consola.Error(QStringLiteral("--semilla: «%1» no es un número entero sin signo.").arg(a.Valor(kSemilla)));
+      return kSalidaUso;
+    }
+  }
+  QTemporaryDir temporal;
+  if (!ComandoCalcular::AbrirProblema(a.Posicional(0), QString(), a.FormatoNumeros(), &temporal, consola))
+    return kSalidaError;
+  const int salida = CalcularTodas(a, semilla, consola);
+  BaseDatos::Cerrar();
+  return salida;
+}
+
+}  // namespace vorsel::cli
