@@ -58,6 +58,7 @@ class TestCalculoSecuencia : public QObject {
   void calculoFallido();
   void todasLasReglas_data();
   void todasLasReglas();
+  void todasLasReglasConError();
   void tiempoCalculo_data();
   void tiempoCalculo();
   void longitudCero_data();
@@ -321,6 +322,27 @@ void TestCalculoSecuencia::todasLasReglas() {
   QCOMPARE(Filas(QStringLiteral("ProgTareas"), kColumnasTareas), tareas);
   QCOMPARE(Filas(QStringLiteral("Maquinas"), {"IdReglaSec"}), (QStringList{QString::number(reglas), QString::number(reglas)}));
   QCOMPARE(estado.nombreRegla, nombres.last());
+}
+
+// The first calculation that fails ends the run: no further rule is tried,
+// the repository keeps what it had, the window is given back.
+void TestCalculoSecuencia::todasLasReglasConError() {
+  DatosProblema d = EjemploTaller();
+  d.hojaRuta[3].codMaquina = QStringLiteral("M3");
+  BaseConProblema base(d);
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  EstadoCalculo estado;
+  ObservadorRegistro obs;
+  CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
+  QString error;
+  QVERIFY(!calculo.CalcularTodasLasReglas(&error));
+  QVERIFY2(error.contains(QStringLiteral("M3")), qPrintable(error));
+  QCOMPARE(obs.progreso, QList<int>{0});
+  QVERIFY(obs.repositorio.Lineas().isEmpty());
+  QCOMPARE(obs.llamadas.last(), QStringLiteral("fin todas 0"));
+  QVERIFY(obs.Equilibrado());
+  QCOMPARE(estado.nombreRegla, QStringLiteral("Aleatoria"));
+  QCOMPARE(Filas(QStringLiteral("Maquinas"), {"IdReglaSec"}), (QStringList{"1", "1"}));
 }
 
 void TestCalculoSecuencia::tiempoCalculo_data() {
