@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vorsel/engine/EstadoSimulacion.h"
+#include "vorsel/engine/GeneradorAleatorio.h"
+#include "vorsel/engine/Opciones.h"
+#include "vorsel/engine/Problema.h"
+#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/Tiempo.h"
+
+namespace vorsel {
+
+class Agenda;
+class ColaMaquina;
+class Consultas;
+
+/// The discrete-event simulation of one calculation.
+///
+/// Waiting events are kept in an in-memory agenda ordered by (time,
+/// `IdEvento`); within an instant they are processed in creation order,
+/// including those created during the instant. The rows produced are those a
+/// table-driven agenda would leave. Every event time is rounded to the
+/// millisecond when the event is created, as the table stores it.
+///
+/// Use: construct (numbers parts and machines, builds the machine records),
+/// `CrearLlegadasIniciales`, `IniciarPedidos`, then `SimularTodo` or
+/// `SimularHasta`. These throw `ErrorCalculo` when a lookup fails; the state
+/// and rows up to that point stay. The problem must have passed
+/// `ValidarLimites` and must outlive the simulator.
+class Simulador {
+ public:
+  Simulador(const Problema& problema, const Opciones& opciones);
+  ~Simulador();
+  Simulador(const Simulador&) = delete;
+  Simulador& operator=(const Simulador&) = delete;
+
+  /// Creates the arrival event of the first phase of every order whose part
+  /// has a routing, ordered by order date (empty first), then by `IdPedido`.
+  void CrearLlegadasIniciales();
+  /// Builds `PedidosSim`: one record per `Pedidos` row with its work and its
+  /// number of phases.
+  void IniciarPedidos();
+  /// Processes instants until no event waits, or the earliest waiting event is
+  /// not later than 0.
+  void SimularTodo();
+  /// As `SimularTodo`, and also stops before the first instant at or after `f`.
+  void SimularHasta(FechaHora f);
+
+  /// Appends an entry to machine `nMaq`'s queue and registers the new length
+  /// at the entry's arrival time.
+  void Encolar(std::int32_t nMaq, const EntradaCola& entrada);
+  /// Removes the first entry of order `idPedido` from machine `nMaq`'s queue
+  /// and registers the new length at time `t`. Without such an entry nothing
+  /// changes and nothing is returned.
+  std::optional<EntradaCola> Desencolar(std::int32_t nMaq, std::uint16_t idPedido, FechaHora t);
+  /// Position in `PedidosSim` of the first order with this id, 0 if none.
+  std::int32_t BuscarPedido(std::uint16_t idPedido) const;
+
+  FechaHora TActual() const { return tActual_; }
+  std::int32_t NumMaquinas() const { return numMaquinas_; }
+  /// The machine records with their queues as they stand (built on each call).
+  std::vector<MaquinaSim> MaquinasSim() const;
+  const std::vector<PedidoSim>& PedidosSim() const { return pedidos_; }
+  const std::vector<Evento>& Eventos() const { return eventos_; }
+  const std::vector<RegistroBuffer>& RegPedBuf() const { return regPedBuf_; }
+
+  /// Hands over the rows and the final state.
+  Resultado TomarResultado() &&;
+
+ private:
+  void Simular(std::optional<FechaHora> hasta);
+  void Procesar(std::uint32_t indice);
+  void ProcesarLlegada(std::uint32_t indice);
+  void ProcesarInicio(std::uint32_t indice);
+  void ProcesarFin(std::uint32_t indice);
+  void AplicarRegla(std::int32_t nMaq, FechaHora t);
+  void ProgramarInicio(std::int32_t nMaq, FechaHora t, std::uint16_t nPieza, std::uint16_t fase,
+                       std::uint16_t idPedido);
+  void CrearEvento(FechaHora t, std::int32_t nPieza, std::int32_t nMaq, std::int32_t fila,
+                   std::int32_t tipo, std::int32_t idPedido);
+  const FilaHojaRuta& FilaTiemposDe(const Evento& e) const;
+  std::int32_t LoteDe(const Evento& e) const;
+
+  const Problema& problema_;
+  const Opciones opciones_;
+  std::unique_ptr<Consultas> consultas_;
+  std::unique_ptr<Agenda> agenda_;
+  GeneradorAleatorio azar_;
+
+  FechaHora tActual_ = 0.0;
+  std::int32_t numMaquinas_ = 0;
+  std::vector<MaquinaSim> maquinas_;  // without their queues, which live in colas_
+  std::vector<ColaMaquina> colas_;
+  std::vector<PedidoSim> pedidos_;
+  std::vector<Evento> eventos_;
+  std::vector<std::int32_t> filaEvento_;  // routing row of each event
+  std::size_t limiteEventos_ = 0;         // three per operation of every order
+  std::vector<RegistroBuffer> regPedBuf_;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ColaMaquina.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "Barrido.h"
+#include "vorsel/engine/GeneradorAleatorio.h"
+
+namespace vorsel {
+
+namespace {
+constexpr double kHueco = std::numeric_limits<double>::quiet_NaN();
+}
+
+void ColaMaquina::Anadir(const EntradaCola& entrada, const ValoresEntrada& valores) {
+  if (!hueco_.emplace(entrada.idPedido, entradas_.size()).second)
+    throw std::logic_error("el pedido ya está en la cola de la máquina");
+  entradas_.push_back(entrada);
+  tLlegada_.push_back(valores.tLlegada);
+  p_.push_back(valores.p);
+  w_.push_back(valores.w);
+  r_.push_back(valores.r);
+  fechaEntrega_.push_back(valores.fechaEntrega);
+  viva_.push_back(1);
+  ++vivas_;
+}
+
+std::optional<EntradaCola> ColaMaquina::Quitar(std::uint16_t idPedido) {
+  const auto it = hueco_.find(idPedido);
+  if (it == hueco_.end()) return std::nullopt;
+  const std::size_t i = it->second;
+  hueco_.erase(it);
+  viva_[i] = 0;
+  tLlegada_[i] = p_[i] = w_[i] = r_[i] = fechaEntrega_[i] = kHueco;
+  --vivas_;
+  while (primera_ < viva_.size() && !viva_[primera_]) ++primera_;
+  const EntradaCola quitada = entradas_[i];
+  const std::size_t huecos = entradas_.size() - primera_ - static_cast<std::size_t>(vivas_);
+  if (primera_ > 64 + static_cast<std::size_t>(vivas_) ||
+      huecos > 64 + static_cast<std::size_t>(vivas_))
+    Compactar();
+  return quitada;
+}
+
+const EntradaCola* ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
+                                       GeneradorAleatorio& azar) const {
+  if (vivas_ == 0 || !EsReglaValida(idReglaSec)) return nullptr;
+  if (idReglaSec == 1) {
+    std::int32_t posicion = azar.Posicion(vivas_);
+    for (std::size_t i = primera_; i < entradas_.size(); ++i)
+      if (viva_[i] && --posicion == 0) return &entradas_[i];
+    return nullptr;
+  }
+  const std::size_t o = primera_;
+  const detalle::Columnas c{tLlegada_.data() + o, p_.data() + o, w_.data() + o, r_.data() + o,
+                            fechaEntrega_.data() + o, entradas_.size() - o};
+  const std::ptrdiff_t elegida = detalle::Barrer(idReglaSec, c, ahora);
+  // With no entry beating the start value, position 1 is handed over.
+  return &entradas_[o + static_cast<std::size_t>(elegida < 0 ? 0 : elegida)];
+}
+
+std::vector<EntradaCola> ColaMaquina::Entradas() const {
+  std::vector<EntradaCola> v;
+  v.reserve(static_cast<std::size_t>(vivas_));
+  for (std::size_t i = primera_; i < entradas_.size(); ++i)
+    if (viva_[i]) v.push_back(entradas_[i]);
+  return v;
+}
+
+void ColaMaquina::Compactar() {
+  std::size_t j = 0;
+  for (std::size_t i = primera_; i < entradas_.size(); ++i) {
+    if (!viva_[i]) continue;
+    entradas_[j] = entradas_[i];
+    tLlegada_[j] = tLlegada_[i];
+    p_[j] = p_[i];
+    w_[j] = w_[i];
+    r_[j] = r_[i];
+    fechaEntrega_[j] = fechaEntrega_[i];
+    viva_[j] = 1;
+    hueco_[entradas_[j].idPedido] = j;
+    ++j;
+  }
+  for (auto* v : {&tLlegada_, &p_, &w_, &r_, &fechaEntrega_}) v->resize(j);
+  entradas_.resize(j);
+  viva_.resize(j);
+  primera_ = 0;
+}
+
+}  // namespace vorsel

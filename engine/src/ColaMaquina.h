@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The queue of one machine, built so that a long queue stays cheap: entries
+// keep their order of joining, a removed entry leaves a hole that scans skip
+// until the holes outnumber the entries, and the rules read only the values
+// they need, column by column.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "vorsel/engine/EstadoSimulacion.h"
+#include "vorsel/engine/ReglaSecuenciacion.h"
+
+namespace vorsel {
+
+class GeneradorAleatorio;
+
+/// Positions are counted over the entries present, from 1 for the oldest. An
+/// order has at most one entry in a queue.
+class ColaMaquina {
+ public:
+  /// Appends an entry at position `NCola() + 1`, with the values the rules
+  /// read while it waits. Throws std::logic_error if the order is already in
+  /// the queue.
+  void Anadir(const EntradaCola& entrada, const ValoresEntrada& valores);
+
+  /// Removes the entry of order `idPedido`; the others keep their order.
+  /// Empty when the order is not in the queue.
+  std::optional<EntradaCola> Quitar(std::uint16_t idPedido);
+
+  std::int32_t NCola() const { return vivas_; }
+
+  /// The entry that rule `idReglaSec` hands over at time `ahora` (see
+  /// `ElegirEntrada`), or none for an empty queue or a number that is no rule.
+  const EntradaCola* Elegir(std::int32_t idReglaSec, FechaHora ahora,
+                            GeneradorAleatorio& azar) const;
+
+  /// The entries present, position 1 first.
+  std::vector<EntradaCola> Entradas() const;
+
+ private:
+  void Compactar();
+
+  std::vector<EntradaCola> entradas_;
+  std::vector<double> tLlegada_, p_, w_, r_, fechaEntrega_;  // NaN in a hole
+  std::vector<std::uint8_t> viva_;
+  std::unordered_map<std::uint16_t, std::size_t> hueco_;  // slot of each order present
+  std::size_t primera_ = 0;  // slot of position 1
+  std::int32_t vivas_ = 0;
+};
+
+}  // namespace vorsel

@@ -1,0 +1,15 @@
+# Fails when a file under CARPETA includes a Qt header (<QString>,
+# <QtCore/...>) or a CMake file there links Qt.
+file(GLOB_RECURSE _ficheros ${CARPETA}/*.h ${CARPETA}/*.hpp ${CARPETA}/*.cpp ${CARPETA}/*.txt)
+set(_encontrados "")
+foreach(_f IN LISTS _ficheros)
+  file(STRINGS ${_f} _lineas REGEX "^[ \t]*#[ \t]*include[ \t]*<(Qt[A-Za-z]*/|Q[A-Za-z]+>)")
+  file(STRINGS ${_f} _cmake REGEX "Qt6::|find_package\\(Qt")
+  if(_lineas OR _cmake)
+    list(APPEND _encontrados "${_f}: ${_lineas}${_cmake}")
+  endif()
+endforeach()
+if(_encontrados)
+  message(FATAL_ERROR "El motor incluye Qt:\n${_encontrados}")
+endif()
+message(STATUS "Ningún fichero del motor incluye Qt (${CARPETA}).")

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Comprobado.h"
+
+#include <gtest/gtest.h>
+
+#include "vorsel/engine/ComprobarPrograma.h"
+
+namespace vorsel::prueba {
+
+void EsperarProgramaValido(const Problema& problema, const Resultado& resultado) {
+  for (const std::string& fallo : ComprobarPrograma(problema, resultado))
+    ADD_FAILURE() << "Programa no válido: " << fallo;
+}
+
+Resultado CalcularComprobado(const Problema& problema, const Opciones& opciones) {
+  Resultado r = Calcular(problema, opciones);
+  EXPECT_FALSE(r.error.has_value()) << *r.error;
+  EsperarProgramaValido(problema, r);
+  return r;
+}
+
+}  // namespace vorsel::prueba
