@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What passes between the shop tables and the engine: the problem snapshot
+// going in, the events, buffer register and numbering coming out.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "vorsel/engine/Opciones.h"
+#include "vorsel/engine/Problema.h"
+#include "vorsel/engine/Resultado.h"
+
+namespace vorsel {
+
+class PuenteMotor {
+ public:
+  /// Reads Piezas, Maquinas, HoraRuta and Pedidos, each in table order.
+  /// Empty fields become empty optionals; dates are day counts as stored.
+  static bool LeerProblema(Problema* problema, QString* error = nullptr);
+
+  /// The values the autoincrement keys IdEvento and IdReg give next: one
+  /// past the highest value ever handed out, even if those rows are gone.
+  static bool SiguientesClaves(std::int64_t* idEvento, std::int64_t* idReg, QString* error = nullptr);
+
+  /// Fills siguienteIdEvento and siguienteIdReg of opciones.
+  static bool PrepararOpciones(Opciones* opciones, QString* error = nullptr);
+
+  /// Stores a calculation in one transaction: the NPieza and NMaq of every
+  /// part and machine row (in table order), RegPedBuf and Eventos emptied and
+  /// refilled with the rows of resultado, keys as the engine gave them and
+  /// dates rounded to the millisecond. A refused problem writes nothing. If
+  /// the number of part or machine rows no longer matches the numbering,
+  /// nothing is written and the error says so.
+  static bool EscribirResultado(const Resultado& resultado, QString* error = nullptr);
+};
+
+}  // namespace vorsel
