@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The column types come first: under GCC 12 their enumerator
-// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
-#include "db/ColumnaTabla.h"
 #include "cli/ComandoCalcular.h"
 
 #include "calc/AnalisisCargas.h"

@@ -4,10 +4,10 @@
 // worked example.
 #pragma once
 
-#include "db/ColumnaTabla.h"
 #include "calc/ObservadorCalculo.h"
 #include "calc/Repositorio.h"
 #include "db/BaseDatos.h"
+#include "db/ColumnaTabla.h"
 #include "db/DatosProblema.h"
 #include "db/ProblemaBD.h"
 #include "db/ResultadoConsulta.h"

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of the machine queues from the engine's final state.
-// The column types come first: under GCC 12 their enumerator
-// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
-#include "db/ColumnaTabla.h"
 #include "calc/EstadoBuffers.h"
 #include "calc/EstadoCalculo.h"
 #include "files/Formato.h"

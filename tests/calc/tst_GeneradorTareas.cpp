@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pairing start and end events into tasks.
-// The column types come first: under GCC 12 their enumerator
-// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
-#include "db/ColumnaTabla.h"
 #include "ApoyoCalculo.h"
 
 #include "calc/CalculoSecuencia.h"

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ten summary lines, the delivery figures they report and the repository
 // that collects them.
-// The column types come first: under GCC 12 their enumerator
-// TipoColumna::FechaHora would otherwise shadow the type vorsel::FechaHora.
-#include "db/ColumnaTabla.h"
 #include "calc/DuracionPrograma.h"
 #include "calc/Entregas.h"
 #include "calc/EstadoCalculo.h"
