@@ -42,7 +42,7 @@ bool ArgumentosComando::Analizar(const QStringList& args, const QList<OpcionComa
       continue;
     }
     QString nombre;
-    QString valor;
+    QStringList valor;
     bool valorEnLinea = false;
     if (a == QLatin1String("-h")) {
       nombre = OpcionAyuda();
@@ -50,7 +50,7 @@ bool ArgumentosComando::Analizar(const QStringList& args, const QList<OpcionComa
       nombre = a.mid(2);
       const qsizetype igual = nombre.indexOf(QLatin1Char('='));
       if (igual >= 0) {
-        valor = nombre.mid(igual + 1);
+        valor << nombre.mid(igual + 1);
         nombre.truncate(igual);
         valorEnLinea = true;
       }
@@ -70,17 +70,25 @@ bool ArgumentosComando::Analizar(const QStringList& args, const QList<OpcionComa
         return false;
       }
     } else if (!valorEnLinea) {
-      if (i + 1 >= args.size()) {
-        *error = QStringLiteral("falta el valor de la opción --%1 (%2).").arg(nombre, o->valor);
+      const int n = qMax(1, o->numeroValores);
+      if (i + n >= args.size()) {
+        *error = n == 1 ? QStringLiteral("falta el valor de la opción --%1 (%2).").arg(nombre, o->valor)
+                        : QStringLiteral("faltan valores de la opción --%1 (%2).").arg(nombre, o->valor);
         return false;
       }
-      valor = args[++i];
+      for (int k = 0; k < n; ++k) valor << args[++i];
+    } else if (o->numeroValores > 1) {
+      *error = QStringLiteral("la opción --%1 lleva %2 valores separados por blancos (--%1 %3).")
+                   .arg(nombre)
+                   .arg(o->numeroValores)
+                   .arg(o->valor);
+      return false;
     }
     valores_.insert(nombre, valor);
   }
 
   if (valores_.contains(OpcionSeparadorDecimal())) {
-    const QString s = valores_.value(OpcionSeparadorDecimal());
+    const QString s = Valor(OpcionSeparadorDecimal());
     if (s != QLatin1String(",") && s != QLatin1String(".")) {
       *error = QStringLiteral("el separador decimal debe ser «,» o «.», no «%1».").arg(s);
       return false;

@@ -24,13 +24,18 @@ class ArgumentosComando {
   /// arguments; "--" ends the options. Refuses, with a Spanish message, an
   /// unknown option, an option given twice, an option without its value, a
   /// value given to a flag and a decimal separator other than "," or ".".
+  /// An option with several values takes that many words after its name and
+  /// cannot be written "--nombre=VALOR".
   bool Analizar(const QStringList& args, const QList<OpcionComando>& opciones, QString* error);
 
   const QStringList& Posicionales() const { return posicionales_; }
   QString Posicional(int i) const { return posicionales_.value(i); }
   bool Tiene(const QString& opcion) const { return valores_.contains(opcion); }
-  /// The option's value; empty for a flag or a missing option.
-  QString Valor(const QString& opcion) const { return valores_.value(opcion); }
+  /// The option's value; empty for a flag or a missing option. For an
+  /// option with several values, the first.
+  QString Valor(const QString& opcion) const { return valores_.value(opcion).value(0); }
+  /// Every value of the option, in the order written; empty when missing.
+  QStringList Valores(const QString& opcion) const { return valores_.value(opcion); }
 
   /// The regional settings of the command: the locale's, with the decimal
   /// separator of --separador-decimal when given.
@@ -38,7 +43,7 @@ class ArgumentosComando {
 
  private:
   QStringList posicionales_;
-  QMap<QString, QString> valores_;
+  QMap<QString, QStringList> valores_;
 };
 
 }  // namespace vorsel::cli

@@ -31,6 +31,9 @@ struct OpcionComando {
   QString valor;   ///< what the help shows for its value, e.g. "FICHERO.abs"
   QString descripcion;
   bool obligatoria = false;
+  /// How many words follow the name when valor is not empty: 2 for options
+  /// written "--nombre MIN MAX".
+  int numeroValores = 1;
 };
 
 /// Base of every command. A new command is one class derived from this one,

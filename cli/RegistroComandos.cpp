@@ -5,6 +5,7 @@
 #include "cli/ComandoCrearBd.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoExportarProblema.h"
+#include "cli/ComandoGenerar.h"
 #include "cli/ComandoImportar.h"
 #include "cli/ComandoTodas.h"
 
@@ -18,6 +19,7 @@ RegistroComandos RegistroComandos::Predeterminado() {
   r.Registrar(std::make_unique<ComandoImportar>());
   r.Registrar(std::make_unique<ComandoExportarProblema>());
   r.Registrar(std::make_unique<ComandoExportar>());
+  r.Registrar(std::make_unique<ComandoGenerar>());
   r.Registrar(std::make_unique<ComandoCalcular>());
   r.Registrar(std::make_unique<ComandoTodas>());
   return r;

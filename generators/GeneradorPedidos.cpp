@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The database headers come first: their column type FechaHora must be
-// declared before the date type of the same name, or it would shadow it.
-#include "db/BaseDatos.h"
-#include "db/Consultas.h"
-#include "db/Transaccion.h"
 #include "generators/GeneradorPedidos.h"
 
 #include <QHash>
 #include <QPair>
 #include <QSqlQuery>
 
+#include "db/BaseDatos.h"
+#include "db/Consultas.h"
+#include "db/Transaccion.h"
 #include "generators/AccesoTablas.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/SentenciasGenerador.h"

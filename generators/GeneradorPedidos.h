@@ -4,14 +4,15 @@
 
 #include <QString>
 
+#include "vorsel/engine/Tiempo.h"
+
 namespace vorsel {
 
 class FuenteAleatoria;
 
-/// Dates are day counts since 30 December 1899 (FechaHora).
 struct ParametrosPedidos {
-  double desde = 0.0;       ///< earliest order date
-  double hasta = 0.0;       ///< latest order date
+  FechaHora desde = 0.0;    ///< earliest order date
+  FechaHora hasta = 0.0;    ///< latest order date
   int probPedido = 100;     ///< chance, in percent, that a part gets an order
   int loteMin = 10;
   int loteMax = 100;

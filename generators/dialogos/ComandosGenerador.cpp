@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The database headers come first: their column type FechaHora must be
-// declared before the date type of the same name, or it would shadow it.
-#include "generators/dialogos/TFormGeneradorMaq.h"
 #include "generators/dialogos/ComandosGenerador.h"
 
 #include <QCoreApplication>
@@ -9,6 +6,7 @@
 
 #include "generators/FuenteAleatoria.h"
 #include "generators/dialogos/TFormGeneradorHR.h"
+#include "generators/dialogos/TFormGeneradorMaq.h"
 #include "generators/dialogos/TFormGeneradorPedidos.h"
 #include "generators/dialogos/TFormGeneradorPiezas.h"
 

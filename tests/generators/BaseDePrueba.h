@@ -17,9 +17,8 @@ namespace vorsel::prueba {
 /// Opened as the program's database; closed again when it goes away.
 class BaseDePrueba {
  public:
-  BaseDePrueba() {
-    const QString ruta = dir_.filePath(QStringLiteral("Vorsel.abs"));
-    lista_ = BaseDatos::Crear(ruta, &error_) && BaseDatos::AbrirBaseDatos(ruta, &error_);
+  BaseDePrueba() : ruta_(dir_.filePath(QStringLiteral("Vorsel.abs"))) {
+    lista_ = BaseDatos::Crear(ruta_, &error_) && BaseDatos::AbrirBaseDatos(ruta_, &error_);
   }
   ~BaseDePrueba() { BaseDatos::Cerrar(); }
   BaseDePrueba(const BaseDePrueba&) = delete;
@@ -27,6 +26,11 @@ class BaseDePrueba {
 
   bool Lista() const { return lista_; }
   QString Error() const { return error_; }
+  QString Ruta() const { return ruta_; }
+
+  /// Opens the file again as the program's database, after something else
+  /// (such as a vorsel-cli command) closed it.
+  bool Abrir() { return BaseDatos::AbrirBaseDatos(ruta_, &error_); }
 
   /// Runs sql with bound values; false (and Error()) on failure.
   bool Sql(const QString& sql, const QVariantList& valores = {}) {
@@ -113,6 +117,7 @@ class BaseDePrueba {
   }
 
   QTemporaryDir dir_;
+  QString ruta_;
   QString error_;
   bool lista_ = false;
 };
