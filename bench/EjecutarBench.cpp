@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +64,14 @@ double Segundos(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// CPU time of this process: on a machine shared with other work it moves far
+// less than the wall clock.
+double SegundosCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
@@ -72,8 +81,8 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
               o.dias > 0 ? ("lanzamientos en " + std::to_string(o.dias) + " días").c_str()
                          : "lanzamientos al 90 % de ocupación",
               o.repeticiones);
-  std::printf("%11s %5s %9s %10s %10s %12s %9s %9s %10s\n", "operaciones", "regla", "eventos",
-              "motor_s", "escritura_s", "eventos/s", "cola_med", "cola_max", "pico_MiB");
+  std::printf("%11s %5s %9s %8s %8s %11s %12s %9s %9s %9s\n", "operaciones", "regla", "eventos",
+              "motor_s", "cpu_s", "escritura_s", "eventos/s", "cola_med", "cola_max", "pico_MiB");
   int fallos = 0;
   for (const std::int32_t n : o.operaciones) {
     for (const std::int32_t regla : o.reglas) {
@@ -86,10 +95,14 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
       Opciones op;
       op.semilla = o.semilla;
       double mejor = 1e300;
+      double mejorCpu = 1e300;
       Resultado r;
       for (int k = 0; k < o.repeticiones; ++k) {
+        r = Resultado{};  // free the previous run's rows before timing the next
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = SegundosCpu();
         r = Calcular(p, op);
+        mejorCpu = std::min(mejorCpu, SegundosCpu() - c0);
         mejor = std::min(mejor, Segundos(std::chrono::steady_clock::now() - t0));
       }
       if (r.error) {
@@ -107,9 +120,9 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
       const double media = r.regPedBuf.empty() ? 0.0 : suma / static_cast<double>(r.regPedBuf.size());
       char escrito[32] = "-";
       if (escritura >= 0) std::snprintf(escrito, sizeof escrito, "%.3f", escritura);
-      std::printf("%11d %5d %9zu %10.3f %10s %12.0f %9.1f %9d %10.1f\n", n, regla, r.eventos.size(),
-                  mejor, escrito, static_cast<double>(r.eventos.size()) / mejor, media, maximo,
-                  MemoriaPicoMiB());
+      std::printf("%11d %5d %9zu %8.3f %8.3f %11s %12.0f %9.1f %9d %9.1f\n", n, regla,
+                  r.eventos.size(), mejor, mejorCpu, escrito,
+                  static_cast<double>(r.eventos.size()) / mejorCpu, media, maximo, MemoriaPicoMiB());
       if (o.comprobar) {
         const auto problemas = ComprobarPrograma(p, r);
         for (const auto& f : problemas) std::printf("  invariante: %s\n", f.c_str());

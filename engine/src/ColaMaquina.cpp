@@ -13,7 +13,8 @@ namespace {
 constexpr double kHueco = std::numeric_limits<double>::quiet_NaN();
 }
 
-void ColaMaquina::Anadir(const EntradaCola& entrada, const ValoresEntrada& valores) {
+void ColaMaquina::Anadir(const EntradaCola& entrada, const ValoresEntrada& valores,
+                         std::int32_t fila) {
   if (!hueco_.emplace(entrada.idPedido, entradas_.size()).second)
     throw std::logic_error("el pedido ya está en la cola de la máquina");
   entradas_.push_back(entrada);
@@ -22,6 +23,7 @@ void ColaMaquina::Anadir(const EntradaCola& entrada, const ValoresEntrada& valor
   w_.push_back(valores.w);
   r_.push_back(valores.r);
   fechaEntrega_.push_back(valores.fechaEntrega);
+  filas_.push_back(fila);
   viva_.push_back(1);
   ++vivas_;
 }
@@ -43,21 +45,22 @@ std::optional<EntradaCola> ColaMaquina::Quitar(std::uint16_t idPedido) {
   return quitada;
 }
 
-const EntradaCola* ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
-                                       GeneradorAleatorio& azar) const {
-  if (vivas_ == 0 || !EsReglaValida(idReglaSec)) return nullptr;
+std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
+                                                       GeneradorAleatorio& azar) const {
+  if (vivas_ == 0 || !EsReglaValida(idReglaSec)) return std::nullopt;
   if (idReglaSec == 1) {
     std::int32_t posicion = azar.Posicion(vivas_);
     for (std::size_t i = primera_; i < entradas_.size(); ++i)
-      if (viva_[i] && --posicion == 0) return &entradas_[i];
-    return nullptr;
+      if (viva_[i] && --posicion == 0) return Elegida{&entradas_[i], filas_[i]};
+    return std::nullopt;
   }
   const std::size_t o = primera_;
   const detalle::Columnas c{tLlegada_.data() + o, p_.data() + o, w_.data() + o, r_.data() + o,
                             fechaEntrega_.data() + o, entradas_.size() - o};
   const std::ptrdiff_t elegida = detalle::Barrer(idReglaSec, c, ahora);
   // With no entry beating the start value, position 1 is handed over.
-  return &entradas_[o + static_cast<std::size_t>(elegida < 0 ? 0 : elegida)];
+  const std::size_t i = o + static_cast<std::size_t>(elegida < 0 ? 0 : elegida);
+  return Elegida{&entradas_[i], filas_[i]};
 }
 
 std::vector<EntradaCola> ColaMaquina::Entradas() const {
@@ -78,12 +81,14 @@ void ColaMaquina::Compactar() {
     w_[j] = w_[i];
     r_[j] = r_[i];
     fechaEntrega_[j] = fechaEntrega_[i];
+    filas_[j] = filas_[i];
     viva_[j] = 1;
     hueco_[entradas_[j].idPedido] = j;
     ++j;
   }
   for (auto* v : {&tLlegada_, &p_, &w_, &r_, &fechaEntrega_}) v->resize(j);
   entradas_.resize(j);
+  filas_.resize(j);
   viva_.resize(j);
   primera_ = 0;
 }

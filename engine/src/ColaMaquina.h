@@ -22,9 +22,9 @@ class GeneradorAleatorio;
 class ColaMaquina {
  public:
   /// Appends an entry at position `NCola() + 1`, with the values the rules
-  /// read while it waits. Throws std::logic_error if the order is already in
-  /// the queue.
-  void Anadir(const EntradaCola& entrada, const ValoresEntrada& valores);
+  /// read while it waits and the routing row of its times. Throws
+  /// std::logic_error if the order is already in the queue.
+  void Anadir(const EntradaCola& entrada, const ValoresEntrada& valores, std::int32_t fila);
 
   /// Removes the entry of order `idPedido`; the others keep their order.
   /// Empty when the order is not in the queue.
@@ -32,10 +32,14 @@ class ColaMaquina {
 
   std::int32_t NCola() const { return vivas_; }
 
+  struct Elegida {
+    const EntradaCola* entrada;
+    std::int32_t fila;  // routing row of its times
+  };
   /// The entry that rule `idReglaSec` hands over at time `ahora` (see
   /// `ElegirEntrada`), or none for an empty queue or a number that is no rule.
-  const EntradaCola* Elegir(std::int32_t idReglaSec, FechaHora ahora,
-                            GeneradorAleatorio& azar) const;
+  std::optional<Elegida> Elegir(std::int32_t idReglaSec, FechaHora ahora,
+                                GeneradorAleatorio& azar) const;
 
   /// The entries present, position 1 first.
   std::vector<EntradaCola> Entradas() const;
@@ -45,6 +49,7 @@ class ColaMaquina {
 
   std::vector<EntradaCola> entradas_;
   std::vector<double> tLlegada_, p_, w_, r_, fechaEntrega_;  // NaN in a hole
+  std::vector<std::int32_t> filas_;
   std::vector<std::uint8_t> viva_;
   std::unordered_map<std::uint16_t, std::size_t> hueco_;  // slot of each order present
   std::size_t primera_ = 0;  // slot of position 1

@@ -34,6 +34,8 @@ Consultas::Consultas(const Problema& problema)
       nPieza_(PrimeraPorCodigo(problema.piezas, &FilaPieza::codPieza)),
       nMaq_(PrimeraPorCodigo(problema.maquinas, &FilaMaquina::codMaquina)),
       siguiente_(problema.hojaRuta.size(), -1),
+      tiemposDeFila_(problema.hojaRuta.size(), -1),
+      nMaqDeFila_(problema.hojaRuta.size(), 0),
       posPedido_(std::size_t{1} << 16, 0) {
   const auto& hr = problema.hojaRuta;
   for (std::size_t i = 0; i < hr.size(); ++i) {
@@ -44,8 +46,12 @@ Consultas::Consultas(const Problema& problema)
 
     const std::int32_t np = NPiezaDe(hr[i].codPieza);
     const std::int32_t nm = NMaqDe(hr[i].codMaquina);
-    if (np > 0 && nm > 0 && hr[i].fase)
-      tiempos_.emplace(ClaveTiempos(np, nm, *hr[i].fase), static_cast<std::int32_t>(i));
+    nMaqDeFila_[i] = nm;
+    if (np > 0 && nm > 0 && hr[i].fase) {
+      const auto it =
+          tiempos_.emplace(ClaveTiempos(np, nm, *hr[i].fase), static_cast<std::int32_t>(i)).first;
+      tiemposDeFila_[i] = it->second;
+    }
   }
   for (auto& [cod, g] : grupos_) {
     std::stable_sort(g.porFase.begin(), g.porFase.end(), [&hr](std::int32_t a, std::int32_t b) {

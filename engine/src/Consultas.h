@@ -35,6 +35,14 @@ class Consultas {
   std::int32_t SiguienteFase(std::int32_t fila) const;
   /// The first routing row with this part, machine and phase, or -1.
   std::int32_t FilaTiempos(std::int32_t nPieza, std::int32_t nMaq, std::int32_t fase) const;
+  /// `FilaTiempos` of the part, machine and phase of routing row `fila`.
+  std::int32_t FilaTiemposDe(std::int32_t fila) const {
+    return tiemposDeFila_[static_cast<std::size_t>(fila)];
+  }
+  /// `NMaqDe` of the machine of routing row `fila`.
+  std::int32_t NMaqDeFila(std::int32_t fila) const {
+    return nMaqDeFila_[static_cast<std::size_t>(fila)];
+  }
 
   /// Position (from 1) of the first `Pedidos` row with this id, 0 if none.
   std::int32_t PosicionPedido(std::uint16_t idPedido) const;
@@ -60,6 +68,8 @@ class Consultas {
   std::unordered_map<std::string, Grupo> grupos_;
   std::vector<std::int32_t> siguiente_;
   std::unordered_map<std::uint64_t, std::int32_t> tiempos_;
+  std::vector<std::int32_t> tiemposDeFila_;
+  std::vector<std::int32_t> nMaqDeFila_;
   std::vector<std::int32_t> posPedido_;
 };
 

@@ -41,6 +41,11 @@ Simulador::Simulador(const Problema& problema, const Opciones& opciones)
   agenda_ = std::make_unique<Agenda>(filas);
   for (const FilaPedido& p : problema.pedidos)
     if (const auto c = consultas_->CargaDe(p)) limiteEventos_ += 3 * static_cast<std::size_t>(c->nFases);
+  // A calculation to the end creates exactly that many events when every
+  // machine has a rule, and two register rows per operation.
+  eventos_.reserve(limiteEventos_);
+  filaEvento_.reserve(limiteEventos_);
+  regPedBuf_.reserve(limiteEventos_ / 3 * 2);
 }
 
 Simulador::~Simulador() = default;
@@ -127,7 +132,8 @@ void Simulador::Procesar(std::uint32_t indice) {
 
 void Simulador::ProcesarLlegada(std::uint32_t indice) {
   const Evento e = eventos_[indice];
-  const FilaHojaRuta& hr = FilaTiemposDe(e);
+  const std::int32_t fila = consultas_->FilaTiemposDe(filaEvento_[indice]);
+  const FilaHojaRuta& hr = TiemposDe(e, fila);
   const std::int32_t lote = LoteDe(e);
   EntradaCola entrada;
   entrada.nPieza = static_cast<std::uint16_t>(e.nPieza);
@@ -140,7 +146,7 @@ void Simulador::ProcesarLlegada(std::uint32_t indice) {
   const std::int32_t pos = consultas_->PosicionPedido(entrada.idPedido);
   entrada.fechaEntrega =
       pos > 0 ? problema_.pedidos[Ix(pos - 1)].fechaEntrega.value_or(0.0) : 0.0;
-  Encolar(e.nMaq, entrada);
+  EncolarFila(e.nMaq, entrada, fila);
 
   if (maquinas_[Ix(e.nMaq)].ocupada == 1) return;
   // Wait until the last simultaneous arrival has joined, so that the rule
@@ -157,7 +163,7 @@ void Simulador::ProcesarInicio(std::uint32_t indice) {
   ++pedido.fasesIniciadas;
   if (quitada) pedido.cargaIniciada += quitada->tPreparacion + quitada->lote * quitada->tUnitario;
 
-  const FilaHojaRuta& hr = FilaTiemposDe(e);
+  const FilaHojaRuta& hr = TiemposDe(e, filaEvento_[indice]);
   const double lote = LoteDe(e);
   const FechaHora fin = e.tEvento + (lote * *hr.tUnitario + *hr.tPreparacion) / 60.0 / 24.0;
   CrearEvento(fin, e.nPieza, e.nMaq, filaEvento_[indice], kFin, e.idPedido);
@@ -168,7 +174,7 @@ void Simulador::ProcesarFin(std::uint32_t indice) {
   const std::int32_t siguiente = consultas_->SiguienteFase(filaEvento_[indice]);
   if (siguiente >= 0) {
     const FilaHojaRuta& hr = problema_.hojaRuta[Ix(siguiente)];
-    const std::int32_t nMaq = consultas_->NMaqDe(hr.codMaquina);
+    const std::int32_t nMaq = consultas_->NMaqDeFila(siguiente);
     if (nMaq == 0)
       throw ErrorCalculo(mensajes::Operacion(e.idPedido, hr.codPieza, hr.fase) +
                          (hr.codMaquina ? ": la máquina " + mensajes::Codigo(hr.codMaquina) +
@@ -183,13 +189,15 @@ void Simulador::ProcesarFin(std::uint32_t indice) {
 }
 
 void Simulador::AplicarRegla(std::int32_t nMaq, FechaHora t) {
-  const EntradaCola* elegida = colas_[Ix(nMaq)].Elegir(maquinas_[Ix(nMaq)].idReglaSec, t, azar_);
-  if (elegida) ProgramarInicio(nMaq, t, elegida->nPieza, elegida->fase, elegida->idPedido);
+  const auto elegida = colas_[Ix(nMaq)].Elegir(maquinas_[Ix(nMaq)].idReglaSec, t, azar_);
+  if (elegida) ProgramarInicio(nMaq, t, *elegida->entrada, elegida->fila);
 }
 
-void Simulador::ProgramarInicio(std::int32_t nMaq, FechaHora t, std::uint16_t nPieza,
-                                std::uint16_t fase, std::uint16_t idPedido) {
-  CrearEvento(t, nPieza, nMaq, consultas_->FilaTiempos(nPieza, nMaq, fase), kInicio, idPedido);
+void Simulador::ProgramarInicio(std::int32_t nMaq, FechaHora t, const EntradaCola& elegida,
+                                std::int32_t fila) {
+  // `fila` is the routing row of the entry's part, machine and phase, found
+  // when it arrived; it gives the start event its phase.
+  CrearEvento(t, elegida.nPieza, nMaq, fila, kInicio, elegida.idPedido);
 }
 
 void Simulador::CrearEvento(FechaHora t, std::int32_t nPieza, std::int32_t nMaq, std::int32_t fila,
@@ -218,8 +226,7 @@ void Simulador::CrearEvento(FechaHora t, std::int32_t nPieza, std::int32_t nMaq,
   agenda_->Anadir(e.tEvento, indice, tipo == kLlegada ? nMaq : 0);
 }
 
-const FilaHojaRuta& Simulador::FilaTiemposDe(const Evento& e) const {
-  const std::int32_t fila = consultas_->FilaTiempos(e.nPieza, e.nMaq, e.fase);
+const FilaHojaRuta& Simulador::TiemposDe(const Evento& e, std::int32_t fila) const {
   if (fila < 0)
     throw ErrorCalculo("Pedido " + std::to_string(e.idPedido) + ", fase " + std::to_string(e.fase) +
                        ": la operación no está en la hoja de ruta.");
@@ -244,6 +251,10 @@ std::int32_t Simulador::LoteDe(const Evento& e) const {
 }
 
 void Simulador::Encolar(std::int32_t nMaq, const EntradaCola& entrada) {
+  EncolarFila(nMaq, entrada, consultas_->FilaTiempos(entrada.nPieza, nMaq, entrada.fase));
+}
+
+void Simulador::EncolarFila(std::int32_t nMaq, const EntradaCola& entrada, std::int32_t fila) {
   ColaMaquina& cola = colas_[Ix(nMaq)];
   // While an entry waits, nothing of its order starts, so what the rules read
   // of the order stays as it is now.
@@ -254,7 +265,7 @@ void Simulador::Encolar(std::int32_t nMaq, const EntradaCola& entrada) {
   v.r = static_cast<std::uint16_t>(pedido.nFases - pedido.fasesIniciadas);
   v.fechaEntrega = entrada.fechaEntrega;
   v.tLlegada = entrada.tLlegada;
-  cola.Anadir(entrada, v);
+  cola.Anadir(entrada, v, fila);
   regPedBuf_.push_back({opciones_.siguienteIdReg + static_cast<std::int64_t>(regPedBuf_.size()),
                         nMaq, entrada.tLlegada, cola.NCola()});
 }

@@ -69,7 +69,9 @@ struct Resultado {
   FechaHora tActual = 0.0;
   std::int32_t numMaquinas = 0;
   std::vector<MaquinaSim> maquinasSim;  ///< index 0 unused
-  std::vector<PedidoSim> pedidosSim;    ///< index 0 is the spare record
+  /// Index 0 is the spare record. The order records are built after the first
+  /// arrivals, so a calculation stopped while creating those has only index 0.
+  std::vector<PedidoSim> pedidosSim;
 };
 
 }  // namespace vorsel

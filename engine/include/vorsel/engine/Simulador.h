@@ -52,7 +52,9 @@ class Simulador {
   void SimularHasta(FechaHora f);
 
   /// Appends an entry to machine `nMaq`'s queue and registers the new length
-  /// at the entry's arrival time.
+  /// at the entry's arrival time. An order has at most one entry in a queue
+  /// (it waits for one operation at a time); a second one throws
+  /// std::logic_error.
   void Encolar(std::int32_t nMaq, const EntradaCola& entrada);
   /// Removes the first entry of order `idPedido` from machine `nMaq`'s queue
   /// and registers the new length at time `t`. Without such an entry nothing
@@ -79,11 +81,12 @@ class Simulador {
   void ProcesarInicio(std::uint32_t indice);
   void ProcesarFin(std::uint32_t indice);
   void AplicarRegla(std::int32_t nMaq, FechaHora t);
-  void ProgramarInicio(std::int32_t nMaq, FechaHora t, std::uint16_t nPieza, std::uint16_t fase,
-                       std::uint16_t idPedido);
+  void ProgramarInicio(std::int32_t nMaq, FechaHora t, const EntradaCola& elegida,
+                       std::int32_t fila);
+  void EncolarFila(std::int32_t nMaq, const EntradaCola& entrada, std::int32_t fila);
   void CrearEvento(FechaHora t, std::int32_t nPieza, std::int32_t nMaq, std::int32_t fila,
                    std::int32_t tipo, std::int32_t idPedido);
-  const FilaHojaRuta& FilaTiemposDe(const Evento& e) const;
+  const FilaHojaRuta& TiemposDe(const Evento& e, std::int32_t fila) const;
   std::int32_t LoteDe(const Evento& e) const;
 
   const Problema& problema_;
