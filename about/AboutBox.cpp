@@ -97,8 +97,7 @@ void AboutBox::construirPanel() {
   const QList<Enlace> enlaces = {
       {"Label2", DireccionCorreo(), 369, 37, [this] { sendMail1_->trigger(); }},
       {"Label1", SitioWeb().host(), 396, 52, [this] { abrir(SitioWeb()); }},
-      {"Label9", SegundoSitioWeb().host() + SegundoSitioWeb().path(), 407, 67,
-       [this] { abrir(SegundoSitioWeb()); }},
+      {"Label9", SegundoSitioWeb().host(), 407, 67, [this] { abrir(SegundoSitioWeb()); }},
       {"Label7", tr("Licencia GNU GPL v3 o posterior"), 192, 92,
        [this] { abrir(PaginaLicencia()); }},
   };
@@ -143,11 +142,11 @@ void AboutBox::setAvisoError(AvisoError aviso) { avisoError_ = std::move(aviso);
 
 QString AboutBox::DireccionCorreo() { return QStringLiteral("vorsel@example.org"); }
 
-QUrl AboutBox::SitioWeb() { return QUrl(QStringLiteral("https://vorsel.example.org")); }
+// Neutral placeholder addresses (reserved example domains) until the project
+// has pages of its own.
+QUrl AboutBox::SitioWeb() { return QUrl(QStringLiteral("https://example.org")); }
 
-QUrl AboutBox::SegundoSitioWeb() {
-  return QUrl(QStringLiteral("https://vorsel.example.org/docencia"));
-}
+QUrl AboutBox::SegundoSitioWeb() { return QUrl(QStringLiteral("https://example.net")); }
 
 QUrl AboutBox::PaginaLicencia() {
   return QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));

@@ -2,7 +2,7 @@
 // Vorsel: start-up of the program.
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include "shell/DialogosQt.h"
@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
   vorsel::DialogosQt dialogos;
   vorsel::FormMain ventana(dialogos);
   ventana.Arrancar();
+  // The whole screen also where no window manager maximises windows.
+  ventana.setGeometry(ventana.screen()->availableGeometry());
   ventana.showMaximized();
   return QApplication::exec();
 }

@@ -10,39 +10,27 @@
 
 namespace vorsel {
 
-namespace {
-
-/// The wait cursor for as long as the object lives.
-class CursorEspera {
- public:
-  CursorEspera() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
-}  // namespace
-
 EjecutorOrdenes::EjecutorOrdenes(Dialogos& dialogos, ModelosDatos& modelos, QWidget* ventana)
     : dialogos_(dialogos), modelos_(modelos), ventana_(ventana) {}
 
 bool EjecutorOrdenes::Ejecutar(const std::function<void()>& orden) {
   QString error;
-  {
-    CursorEspera espera;
-    try {
-      orden();
-    } catch (const ErrorOrden& e) {
-      error = e.Mensaje();
-    } catch (const std::exception& e) {
-      error = QString::fromLocal8Bit(e.what());
-    }
-    // A command that stopped half-way never leaves the grids suspended.
-    while (!modelos_.ControlesActivos()) {
-      QString otro;
-      if (!modelos_.ActivaControles(&otro) && error.isEmpty()) error = otro;
-    }
+  const bool habiaCursor = QApplication::overrideCursor() != nullptr;
+  try {
+    orden();
+  } catch (const ErrorOrden& e) {
+    error = e.Mensaje();
+  } catch (const std::exception& e) {
+    error = QString::fromLocal8Bit(e.what());
   }
+  // A command that stopped half-way never leaves the grids suspended nor
+  // the wait cursor on.
+  while (!modelos_.ControlesActivos()) {
+    QString otro;
+    if (!modelos_.ActivaControles(&otro) && error.isEmpty()) error = otro;
+  }
+  if (!habiaCursor)
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (error.isEmpty()) return true;
   MostrarError(error);
   return false;

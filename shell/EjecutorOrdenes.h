@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs one command of the main window: the wait cursor while it works, its
-// error shown in a message box, and the grids always resumed afterwards.
+// Runs one command of the main window: its error shown in a message box, and
+// the grids resumed and the wait cursor taken away afterwards, whatever
+// happened.
 #pragma once
 
 #include <QString>
@@ -18,9 +19,9 @@ class EjecutorOrdenes {
   EjecutorOrdenes(Dialogos& dialogos, ModelosDatos& modelos, QWidget* ventana);
 
   /// Runs orden. An ErrorOrden or any other exception it throws is shown
-  /// with its text and the program goes on. Whatever happens, the wait
-  /// cursor is taken away and every suspension of the grids that the command
-  /// left open is resumed. True when the command ended without error.
+  /// with its text and the program goes on. Whatever happens, every
+  /// suspension of the grids and every wait cursor that the command left
+  /// behind is undone. True when the command ended without error.
   bool Ejecutar(const std::function<void()>& orden);
 
   /// Shows a failure message (the same box as a failed command).

@@ -18,6 +18,7 @@
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
 #include "shell/AccionesMain.h"
+#include "shell/CursorEspera.h"
 #include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/ErrorOrden.h"
@@ -131,10 +132,10 @@ void FormMain::ConectarAcciones() {
   al(I::Hastafecha1, [this] { Pendiente(calculo_->HastaFecha()); });
   al(I::Estadodebuffers1, [this] { Pendiente(calculo_->EstadoBuffers()); });
   al(I::Grficos1, [this] { Pendiente(calculo_->Graficos()); });
-  al(I::Generarmquinas1, [this] { Pendiente(calculo_->GenerarMaquinas()); });
-  al(I::Generarpiezas1, [this] { Pendiente(calculo_->GenerarPiezas()); });
-  al(I::Generaraleatoriamente1, [this] { Pendiente(calculo_->GenerarHojaRuta()); });
-  al(I::Generaraleatoriamente2, [this] { Pendiente(calculo_->GenerarPedidos()); });
+  al(I::Generarmquinas1, [this] { ordenes_->Generar(Generador::Maquinas); });
+  al(I::Generarpiezas1, [this] { ordenes_->Generar(Generador::Piezas); });
+  al(I::Generaraleatoriamente1, [this] { ordenes_->Generar(Generador::HojaRuta); });
+  al(I::Generaraleatoriamente2, [this] { ordenes_->Generar(Generador::Pedidos); });
   al(I::Refrescar1, [this] { Pendiente(calculo_->RefrescarGantt()); });
   al(I::Acercade1, [this] {
     AboutBox caja(this);
@@ -210,6 +211,7 @@ bool FormMain::Arrancar(const QString& carpetaPrograma, const QString& carpetaTr
     dialogos_.ErrorBaseDatos(this, inicio.error);
   } else {
     ejecutor_->Ejecutar([this] {
+      CursorEspera espera;
       QString error;
       ErrorOrden::Comprobar(modelos_->ReabrirTablas(&error), error);
       ordenes_->RecalculaCargasSinEjecutor();

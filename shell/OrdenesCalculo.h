@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands of the main window that belong to the calculation, the result
-// windows and the generators. The main window calls them through this one
+// The commands of the main window that belong to the calculation and the
+// result windows. The main window calls them through this one
 // interface; each returns false while it is not available, and the window
 // then says so in its status bar.
 #pragma once
@@ -24,10 +24,6 @@ class OrdenesCalculo {
   virtual bool HastaFecha() { return false; }
   virtual bool EstadoBuffers() { return false; }
   virtual bool Graficos() { return false; }
-  virtual bool GenerarMaquinas() { return false; }
-  virtual bool GenerarPiezas() { return false; }
-  virtual bool GenerarHojaRuta() { return false; }
-  virtual bool GenerarPedidos() { return false; }
   /// GenerarTareas: rebuild the task list and the Gantt chart.
   virtual bool RefrescarGantt() { return false; }
 

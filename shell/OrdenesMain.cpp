@@ -9,7 +9,9 @@
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
 #include "files/ExportarTexto.h"
+#include "generators/dialogos/ComandosGenerador.h"
 #include "files/FicheroProblema.h"
+#include "shell/CursorEspera.h"
 #include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/ErrorOrden.h"
@@ -66,6 +68,7 @@ void OrdenesMain::ElegirBaseDatos() {
       dialogos_.ErrorBaseDatos(ventana_, error);
       return;
     }
+    CursorEspera espera;
     QString aviso;
     const bool guardada = Ajustes::GuardarConfiguracion(BaseDatos::Ruta(), &aviso, carpetaTrabajo_);
     Exige(modelos_.ReabrirTablas(&error), error);
@@ -75,6 +78,7 @@ void OrdenesMain::ElegirBaseDatos() {
 
 bool OrdenesMain::VaciarProblema() {
   if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return false;
+  CursorEspera espera;
   modelos_.DesactivaControles();
   QString error;
   const bool vaciado = ModuloDatos::VaciarProblema(&error);
@@ -92,6 +96,7 @@ void OrdenesMain::NuevoProblema() {
 void OrdenesMain::Vaciar(Vaciado vaciado) {
   ejecutor_.Ejecutar([this, vaciado] {
     if (!dialogos_.Confirmar(ventana_, TextoVaciado(vaciado))) return;
+    CursorEspera espera;
     QString error;
     Exige(ModuloDatos::Vaciar(vaciado, &error), error);
     const QStringList tablas = ModuloDatos::TablasDe(vaciado);
@@ -113,6 +118,7 @@ void OrdenesMain::AbrirProblema() {
     const auto leido = FicheroProblema::Leer(ruta);
     Exige(leido.ok(), leido.error());
     if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
+    CursorEspera espera;
     modelos_.DesactivaControles();
     QString error;
     Exige(ProblemaBD::ReemplazarProblema(leido.valor(), &error), error);
@@ -123,6 +129,7 @@ void OrdenesMain::AbrirProblema() {
 }
 
 void OrdenesMain::Escribir(const QString& ruta) {
+  CursorEspera espera;
   QString error;
   Exige(modelos_.GuardarPendientes(&error), error);
   DatosProblema datos;
@@ -160,12 +167,15 @@ void OrdenesMain::Exportar(RejillaDatos* rejilla) {
                                                   tr("Fichero de texto (*.txt)"), QStringLiteral("txt"));
     if (ruta.isEmpty()) return;
     Exige(rejilla->GuardarFila(), tr("La fila en edición no se ha podido guardar."));
-    ResultadoConsulta resultado;
-    QString error;
-    Exige(datos->LeerTodo(&resultado, &error), error);
-    const auto escrito = ExportarTexto::Escribir(resultado, ruta);
-    Exige(escrito.ok(), escrito.error());
-    rejilla->IrAlPrimero();
+    {
+      CursorEspera espera;
+      ResultadoConsulta resultado;
+      QString error;
+      Exige(datos->LeerTodo(&resultado, &error), error);
+      const auto escrito = ExportarTexto::Escribir(resultado, ruta);
+      Exige(escrito.ok(), escrito.error());
+      rejilla->IrAlPrimero();
+    }
     dialogos_.Informacion(ventana_, tr("Exportar a texto"), tr("Fichero guardado con éxito."));
   });
 }
@@ -204,6 +214,7 @@ void OrdenesMain::RecalculaCargasSinEjecutor() {
 void OrdenesMain::RecalculaCargas() {
   ejecutor_.Ejecutar([this] {
     // A row in edit counts: the loads are those of the rows as typed.
+    CursorEspera espera;
     QString error;
     Exige(modelos_.GuardarPendientes(&error), error);
     RecalculaCargasSinEjecutor();
@@ -212,8 +223,42 @@ void OrdenesMain::RecalculaCargas() {
 
 void OrdenesMain::OrdenarEventos(int etiqueta) {
   ejecutor_.Ejecutar([this, etiqueta] {
+    CursorEspera espera;
     QString error;
     Exige(modelos_.OrdenarEventos(etiqueta, &error), error);
+  });
+}
+
+void OrdenesMain::Generar(Generador generador) {
+  ejecutor_.Ejecutar([this, generador] {
+    // The generators append rows; a row in edit is stored first so that
+    // reading the table again does not lose it.
+    QString error;
+    Exige(modelos_.GuardarPendientes(&error), error);
+    bool escrito = false;
+    QString tabla;
+    switch (generador) {
+      case Generador::Maquinas:
+        escrito = ComandosGenerador::GenerarMaquinas(ventana_);
+        tabla = QStringLiteral("Maquinas");
+        break;
+      case Generador::Piezas:
+        escrito = ComandosGenerador::GenerarPiezas(ventana_);
+        tabla = QStringLiteral("Piezas");
+        break;
+      case Generador::HojaRuta:
+        escrito = ComandosGenerador::GenerarHojasRuta(ventana_);
+        tabla = QStringLiteral("HoraRuta");
+        break;
+      case Generador::Pedidos:
+        escrito = ComandosGenerador::GenerarPedidos(ventana_);
+        tabla = QStringLiteral("Pedidos");
+        break;
+    }
+    if (!escrito) return;
+    CursorEspera espera;
+    for (ModeloTabla* t : modelos_.Tablas())
+      if (t->Tabla() == tabla) Exige(t->Seleccionar(&error), error);
   });
 }
 

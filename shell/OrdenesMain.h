@@ -21,6 +21,9 @@ class OrdenesCalculo;
 class RejillaDatos;
 class SelectorColor;
 
+/// The random generators of the menu "&Herramientas".
+enum class Generador { Maquinas, Piezas, HojaRuta, Pedidos };
+
 class OrdenesMain : public QObject {
   Q_OBJECT
 
@@ -53,6 +56,9 @@ class OrdenesMain : public QObject {
   void ColorPieza(RejillaDatos* piezas);
   void RecalculaCargas();
   void OrdenarEventos(int etiqueta);
+  /// Opens a generator window; the grids of the table it wrote are read
+  /// again.
+  void Generar(Generador generador);
 
   /// The emptying of "Nuevo problema" after its confirmation: false when
   /// the user cancelled. Throws ErrorOrden when the emptying fails.

@@ -185,6 +185,9 @@ void RejillaDatos::mouseDoubleClickEvent(QMouseEvent* evento) {
 void RejillaDatos::PermitirExportar(const QString& nombreMenu) {
   exportable_ = true;
   menuExportar_->setObjectName(nombreMenu);
+  // The item of the queries' menu has a name of its own.
+  if (nombreMenu == QLatin1String("PopupMenuQuery"))
+    menuExportar_->actions().constFirst()->setObjectName(QStringLiteral("MenuItem1"));
 }
 
 void RejillaDatos::contextMenuEvent(QContextMenuEvent* evento) {

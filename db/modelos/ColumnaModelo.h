@@ -3,6 +3,7 @@
 // title, whether it can be edited and its tint.
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -61,6 +62,13 @@ struct ColumnaModelo {
   /// A column for a stored field with the type and length of the schema.
   static ColumnaModelo DeCampo(const ColumnaTabla& campo);
 };
+
+/// An index of an existing cell of a flat model (invalid indexes, as views
+/// pass them for the root, are not cells and are not reported).
+inline bool EsCelda(const QModelIndex& i) {
+  return i.isValid() && !i.parent().isValid() && i.row() < i.model()->rowCount() &&
+         i.column() < i.model()->columnCount();
+}
 
 /// Tint of key and read-only columns.
 inline QColor TinteClave() { return QColor(216, 236, 239); }

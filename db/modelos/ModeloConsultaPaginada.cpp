@@ -135,7 +135,7 @@ int ModeloConsultaPaginada::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeloConsultaPaginada::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (!EsCelda(index)) return {};
   const QVariantList* fila = Fila(index.row());
   const int c = posicion_[index.column()];
   const QVariant valor = (fila && c >= 0) ? fila->value(c) : QVariant();
@@ -150,7 +150,7 @@ QVariant ModeloConsultaPaginada::headerData(int section, Qt::Orientation orienta
 }
 
 Qt::ItemFlags ModeloConsultaPaginada::flags(const QModelIndex& index) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+  if (!EsCelda(index)) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 

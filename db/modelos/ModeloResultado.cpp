@@ -37,7 +37,7 @@ int ModeloResultado::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeloResultado::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (!EsCelda(index)) return {};
   const int c = posicion_.value(index.column(), -1);
   const QVariant valor = c >= 0 ? resultado_.filas[index.row()].value(c) : QVariant();
   return mostradas_[index.column()].Dato(valor, role, formato_);
@@ -50,7 +50,7 @@ QVariant ModeloResultado::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags ModeloResultado::flags(const QModelIndex& index) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+  if (!EsCelda(index)) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 

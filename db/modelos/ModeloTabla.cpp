@@ -228,7 +228,7 @@ int ModeloTabla::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeloTabla::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (!EsCelda(index)) return {};
   const int r = index.row();
   const int c = index.column();
   const ColumnaModelo& col = columnas_[c];
@@ -267,7 +267,7 @@ QVariant ModeloTabla::headerData(int section, Qt::Orientation orientation, int r
 }
 
 Qt::ItemFlags ModeloTabla::flags(const QModelIndex& index) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+  if (!EsCelda(index)) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
   if (abierto_ && !columnas_[index.column()].soloLectura) f |= Qt::ItemIsEditable;
   return f;
@@ -280,7 +280,7 @@ void ModeloTabla::EmitirFila(int fila) {
 }
 
 bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+  if (role != Qt::EditRole || !EsCelda(index)) return false;
   const int r = index.row();
   const int c = index.column();
   const ColumnaModelo& col = columnas_[c];

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dialogs answered by the test: each question takes the next scripted
+// answer, and every question and notice is recorded.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "shell/Dialogos.h"
+
+namespace vorsel::prueba {
+
+class DialogosPrueba : public Dialogos {
+ public:
+  struct Aviso {
+    QString tipo;  ///< "confirmar", "errorBaseDatos", "error", "informacion"
+    QString titulo;
+    QString texto;
+  };
+
+  QList<bool> respuestasConfirmar;   ///< default OK when the list runs out
+  QStringList ficherosAbrir;         ///< default cancel
+  QStringList ficherosGuardar;       ///< default cancel
+  QList<QColor> colores;             ///< default cancel
+  QList<Aviso> avisos;
+  QList<QColor> coloresIniciales;    ///< the colour each colour dialog opened on
+  QStringList filtros;               ///< the filter of each file dialog
+
+  bool Confirmar(QWidget* padre, const QString& texto) override;
+  void ErrorBaseDatos(QWidget* padre, const QString& detalle) override;
+  void Error(QWidget* padre, const QString& texto) override;
+  void Informacion(QWidget* padre, const QString& titulo, const QString& texto) override;
+  QString FicheroAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
+  QString FicheroGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
+                         const QString& sufijo) override;
+  std::optional<QColor> Color(QWidget* padre, const QColor& inicial) override;
+
+  /// The recorded notices of one kind.
+  QList<Aviso> De(const QString& tipo) const;
+  /// Forgets every notice recorded so far.
+  void Olvidar() { avisos.clear(); }
+};
+
+}  // namespace vorsel::prueba
