@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +43,18 @@ bool Leer(int argc, char** argv, Opcionesbench& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     const bool conValor = i + 1 < argc;
-    if (a == "--operaciones" && conValor) o.operaciones = Lista(argv[++i]);
-    else if (a == "--reglas" && conValor) o.reglas = Lista(argv[++i]);
-    else if (a == "--semilla" && conValor) o.semilla = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--dias" && conValor) o.dias = std::atof(argv[++i]);
-    else if (a == "--repeticiones" && conValor) o.repeticiones = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--comprobar") o.comprobar = true;
+    if (a == "--operaciones" && conValor)
+      o.operaciones = Lista(argv[++i]);
+    else if (a == "--reglas" && conValor)
+      o.reglas = Lista(argv[++i]);
+    else if (a == "--semilla" && conValor)
+      o.semilla = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--dias" && conValor)
+      o.dias = std::atof(argv[++i]);
+    else if (a == "--repeticiones" && conValor)
+      o.repeticiones = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--comprobar")
+      o.comprobar = true;
     else {
       std::fprintf(stderr,
                    "uso: %s [--operaciones 2000,20000,200000] [--reglas 2,4,13] [--semilla N]\n"
@@ -117,12 +123,14 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
         suma += reg.numPedidos;
         maximo = std::max(maximo, reg.numPedidos);
       }
-      const double media = r.regPedBuf.empty() ? 0.0 : suma / static_cast<double>(r.regPedBuf.size());
+      const double media =
+          r.regPedBuf.empty() ? 0.0 : suma / static_cast<double>(r.regPedBuf.size());
       char escrito[32] = "-";
       if (escritura >= 0) std::snprintf(escrito, sizeof escrito, "%.3f", escritura);
       std::printf("%11d %5d %9zu %8.3f %8.3f %11s %12.0f %9.1f %9d %9.1f\n", n, regla,
                   r.eventos.size(), mejor, mejorCpu, escrito,
-                  static_cast<double>(r.eventos.size()) / mejorCpu, media, maximo, MemoriaPicoMiB());
+                  static_cast<double>(r.eventos.size()) / mejorCpu, media, maximo,
+                  MemoriaPicoMiB());
       if (o.comprobar) {
         const auto problemas = ComprobarPrograma(p, r);
         for (const auto& f : problemas) std::printf("  invariante: %s\n", f.c_str());

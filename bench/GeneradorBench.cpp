@@ -69,20 +69,20 @@ Problema GenerarProblemaBench(const AjustesBench& a) {
   for (std::int32_t i = 0; i < pedidos; ++i) {
     const std::int32_t k = azar.Entre(0, piezas - 1);
     const double lote = azar.Entre(1, 100);
-    const double carga = cargaFija[static_cast<std::size_t>(k)] + lote * cargaUnidad[static_cast<std::size_t>(k)];
+    const double carga =
+        cargaFija[static_cast<std::size_t>(k)] + lote * cargaUnidad[static_cast<std::size_t>(k)];
     borradores.push_back({k, lote, carga});
     cargaTotal += carga;
   }
-  const double dias = a.diasLanzamiento > 0.0
-                          ? a.diasLanzamiento
-                          : cargaTotal / kMaquinas / 0.9 / kMinutosPorDia;
+  const double dias =
+      a.diasLanzamiento > 0.0 ? a.diasLanzamiento : cargaTotal / kMaquinas / 0.9 / kMinutosPorDia;
   for (std::int32_t i = 0; i < pedidos; ++i) {
     const Borrador& b = borradores[static_cast<std::size_t>(i)];
     const FechaHora lanzamiento = RedondeaAlMilisegundo(kInicio + azar.Uniforme() * dias);
     const double factor = 1.0 + 2.0 * azar.Uniforme();
-    const FechaHora entrega = RedondeaAlMilisegundo(lanzamiento + factor * b.carga / kMinutosPorDia);
-    p.pedidos.push_back(
-        {i + 1, "P" + std::to_string(b.pieza + 1), b.lote, lanzamiento, entrega});
+    const FechaHora entrega =
+        RedondeaAlMilisegundo(lanzamiento + factor * b.carga / kMinutosPorDia);
+    p.pedidos.push_back({i + 1, "P" + std::to_string(b.pieza + 1), b.lote, lanzamiento, entrega});
   }
   return p;
 }

@@ -11,7 +11,7 @@ namespace vorsel::bench {
 struct AjustesBench {
   std::int32_t operaciones = 2000;  ///< orders x 10 phases
   std::uint64_t semilla = 1;
-  std::int32_t regla = 2;           ///< rule of every machine
+  std::int32_t regla = 2;  ///< rule of every machine
   /// Days over which orders are released. 0: long enough for the shop to be
   /// about 90 % busy, so that queues stay moderate whatever the size.
   double diasLanzamiento = 0.0;

@@ -74,7 +74,8 @@ std::ptrdiff_t Barrer(std::int32_t regla, const Columnas& c, FechaHora ahora) {
       return Menor(n, kInicioFecha,
                    [fe, w, ahora](std::size_t i) { return ((fe[i] - ahora) - w[i]) / w[i]; });
     case 15:
-      return Menor(n, kInicioFecha, [fe, r, ahora](std::size_t i) { return (fe[i] - ahora) / r[i]; });
+      return Menor(n, kInicioFecha,
+                   [fe, r, ahora](std::size_t i) { return (fe[i] - ahora) / r[i]; });
     case 16:
       return Menor(n, kInicioFecha,
                    [fe, w, r, ahora](std::size_t i) { return ((fe[i] - ahora) - w[i]) / r[i]; });

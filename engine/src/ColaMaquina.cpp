@@ -46,7 +46,7 @@ std::optional<EntradaCola> ColaMaquina::Quitar(std::uint16_t idPedido) {
 }
 
 std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
-                                                       GeneradorAleatorio& azar) const {
+                                                        GeneradorAleatorio& azar) const {
   if (vivas_ == 0 || !EsReglaValida(idReglaSec)) return std::nullopt;
   if (idReglaSec == 1) {
     std::int32_t posicion = azar.Posicion(vivas_);
@@ -55,8 +55,9 @@ std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec,
     return std::nullopt;
   }
   const std::size_t o = primera_;
-  const detalle::Columnas c{tLlegada_.data() + o, p_.data() + o, w_.data() + o, r_.data() + o,
-                            fechaEntrega_.data() + o, entradas_.size() - o};
+  const detalle::Columnas c{
+      tLlegada_.data() + o,     p_.data() + o,       w_.data() + o, r_.data() + o,
+      fechaEntrega_.data() + o, entradas_.size() - o};
   const std::ptrdiff_t elegida = detalle::Barrer(idReglaSec, c, ahora);
   // With no entry beating the start value, position 1 is handed over.
   const std::size_t i = o + static_cast<std::size_t>(elegida < 0 ? 0 : elegida);

@@ -52,7 +52,7 @@ class ColaMaquina {
   std::vector<std::int32_t> filas_;
   std::vector<std::uint8_t> viva_;
   std::unordered_map<std::uint16_t, std::size_t> hueco_;  // slot of each order present
-  std::size_t primera_ = 0;  // slot of position 1
+  std::size_t primera_ = 0;                               // slot of position 1
   std::int32_t vivas_ = 0;
 };
 

@@ -114,10 +114,9 @@ class Comprobador {
 
   void Maquinas() {
     for (auto& [nMaq, tramos] : tramos_) {
-      std::stable_sort(tramos.begin(), tramos.end(),
-                       [](const Tramo& a, const Tramo& b) {
-                         return a.inicio != b.inicio ? a.inicio < b.inicio : a.fin < b.fin;
-                       });
+      std::stable_sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) {
+        return a.inicio != b.inicio ? a.inicio < b.inicio : a.fin < b.fin;
+      });
       for (std::size_t i = 1; i < tramos.size(); ++i)
         if (tramos[i].inicio < tramos[i - 1].fin)
           Fallo("Máquina " + std::to_string(nMaq) + ": el pedido " +
@@ -127,11 +126,9 @@ class Comprobador {
     for (std::size_t k = 1; k < r_.maquinasSim.size(); ++k) {
       const auto nMaq = static_cast<std::int32_t>(k);
       auto esperan = esperando_[nMaq];
-      std::sort(esperan.begin(), esperan.end(),
-                [](const Evento* a, const Evento* b) {
-                  return a->tEvento != b->tEvento ? a->tEvento < b->tEvento
-                                                  : a->idEvento < b->idEvento;
-                });
+      std::sort(esperan.begin(), esperan.end(), [](const Evento* a, const Evento* b) {
+        return a->tEvento != b->tEvento ? a->tEvento < b->tEvento : a->idEvento < b->idEvento;
+      });
       const auto& cola = r_.maquinasSim[k].cola;
       bool igual = cola.size() == esperan.size();
       for (std::size_t j = 0; igual && j < cola.size(); ++j)
@@ -151,7 +148,8 @@ class Comprobador {
     for (const auto& [nMaq, n] : longitud)
       if (nMaq < 1 || static_cast<std::size_t>(nMaq) >= r_.maquinasSim.size() ||
           r_.maquinasSim[static_cast<std::size_t>(nMaq)].NCola() != n)
-        Fallo("Máquina " + std::to_string(nMaq) + ": el registro no acaba en la longitud de la cola.");
+        Fallo("Máquina " + std::to_string(nMaq) +
+              ": el registro no acaba en la longitud de la cola.");
   }
 
   const Problema& p_;

@@ -9,7 +9,7 @@ namespace {
 
 std::uint64_t ClaveTiempos(std::int32_t nPieza, std::int32_t nMaq, std::int32_t fase) {
   // Each value fits in 16 bits once the problem has passed ValidarLimites;
-  // 20 bits each keep the key unambiguous even so.
+  // 21 bits each leave room to spare.
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(nPieza)) << 42) |
          (static_cast<std::uint64_t>(static_cast<std::uint32_t>(nMaq)) << 21) |
          static_cast<std::uint64_t>(static_cast<std::uint32_t>(fase) & 0x1FFFFFu);
@@ -17,7 +17,7 @@ std::uint64_t ClaveTiempos(std::int32_t nPieza, std::int32_t nMaq, std::int32_t 
 
 template <typename Fila, typename Campo>
 std::unordered_map<std::string, std::int32_t> PrimeraPorCodigo(const std::vector<Fila>& filas,
-                                                              Campo campo) {
+                                                               Campo campo) {
   std::unordered_map<std::string, std::int32_t> mapa;
   mapa.reserve(filas.size());
   for (std::size_t i = 0; i < filas.size(); ++i) {
@@ -64,9 +64,8 @@ Consultas::Consultas(const Problema& problema)
     for (std::size_t k = g.porFase.size(); k-- > 0;) {
       const std::int32_t fila = g.porFase[k];
       const bool nuevoBloque =
-          k + 1 == g.porFase.size() ||
-          *hr[static_cast<std::size_t>(fila)].fase !=
-              *hr[static_cast<std::size_t>(g.porFase[k + 1])].fase;
+          k + 1 == g.porFase.size() || *hr[static_cast<std::size_t>(fila)].fase !=
+                                           *hr[static_cast<std::size_t>(g.porFase[k + 1])].fase;
       if (nuevoBloque) siguienteFila = primeraDelBloque;
       siguiente_[static_cast<std::size_t>(fila)] = siguienteFila;
       primeraDelBloque = fila;

@@ -40,9 +40,10 @@ Simulador::Simulador(const Problema& problema, const Opciones& opciones)
     maquinas_[Ix(k)].idReglaSec = problema.maquinas[Ix(k - 1)].idReglaSec.value_or(0);
   agenda_ = std::make_unique<Agenda>(filas);
   for (const FilaPedido& p : problema.pedidos)
-    if (const auto c = consultas_->CargaDe(p)) limiteEventos_ += 3 * static_cast<std::size_t>(c->nFases);
-  // A calculation to the end creates exactly that many events when every
-  // machine has a rule, and two register rows per operation.
+    if (const auto c = consultas_->CargaDe(p))
+      limiteEventos_ += 3 * static_cast<std::size_t>(c->nFases);
+  // No calculation creates more events than that, nor more than two register
+  // rows per operation; a normal one comes close to both.
   eventos_.reserve(limiteEventos_);
   filaEvento_.reserve(limiteEventos_);
   regPedBuf_.reserve(limiteEventos_ / 3 * 2);
@@ -144,8 +145,7 @@ void Simulador::ProcesarLlegada(std::uint32_t indice) {
   entrada.tUnitario = *hr.tUnitario;
   entrada.tLlegada = e.tEvento;
   const std::int32_t pos = consultas_->PosicionPedido(entrada.idPedido);
-  entrada.fechaEntrega =
-      pos > 0 ? problema_.pedidos[Ix(pos - 1)].fechaEntrega.value_or(0.0) : 0.0;
+  entrada.fechaEntrega = pos > 0 ? problema_.pedidos[Ix(pos - 1)].fechaEntrega.value_or(0.0) : 0.0;
   EncolarFila(e.nMaq, entrada, fila);
 
   if (maquinas_[Ix(e.nMaq)].ocupada == 1) return;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "PorNombre.h"
 #include "ConstructorProblema.h"
+#include "PorNombre.h"
 #include "vorsel/engine/Calcular.h"
 #include "vorsel/engine/ComprobarPrograma.h"
 
@@ -50,13 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                "empieza antes de que acabe"},
         Averia{"fin_distinto_del_proceso", [](Resultado& r) { r.eventos[8].tEvento = Hora(8, 26); },
                "inicio más el tiempo de proceso"},
-        Averia{"inicio_antes_de_llegar",
-               [](Resultado& r) {
-                 r.eventos[0].tEvento = Hora(8, 5);
-               },
+        Averia{"inicio_antes_de_llegar", [](Resultado& r) { r.eventos[0].tEvento = Hora(8, 5); },
                "empieza antes de llegar"},
-        Averia{"hora_no_redondeada",
-               [](Resultado& r) { r.eventos[8].tEvento += 1e-10; }, "milisegundo exacto"},
+        Averia{"hora_no_redondeada", [](Resultado& r) { r.eventos[8].tEvento += 1e-10; },
+               "milisegundo exacto"},
         Averia{"tipo_fuera_de_secuencia", [](Resultado& r) { r.eventos[2].evento = kFin; },
                "se esperaba el tipo 2"},
         Averia{"cola_final_que_no_cuadra",

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "PorNombre.h"
 #include "ConstructorProblema.h"
+#include "PorNombre.h"
 #include "vorsel/engine/Calcular.h"
 
 namespace vorsel {
@@ -46,7 +46,8 @@ TEST_P(ErrorCalculoTest, SeDetieneConMensajeYConservaLoHecho) {
   ASSERT_TRUE(r.error.has_value());
   EXPECT_FALSE(r.rechazado);
   for (const std::string& trozo : caso.mensaje)
-    EXPECT_NE(r.error->find(trozo), std::string::npos) << "falta «" << trozo << "» en: " << *r.error;
+    EXPECT_NE(r.error->find(trozo), std::string::npos)
+        << "falta «" << trozo << "» en: " << *r.error;
   ASSERT_EQ(r.eventos.size(), caso.eventos);
   std::optional<bool> ejecutado;
   for (const Evento& e : r.eventos)
@@ -58,48 +59,63 @@ INSTANTIATE_TEST_SUITE_P(
     Busquedas, ErrorCalculoTest,
     testing::Values(
         // Found while the first arrivals are created: nothing was processed.
-        CasoError{"pedido_de_pieza_que_no_existe",
-                  [](ConstructorProblema& c) {
-                    c.Fase("C", "M1", 10, 1, 1).Pedido("C", 1, Hora(9, 0));
-                  },
-                  {"Pedido 2", "\"C\"", "fase 10", "tabla de piezas"}, 1, std::nullopt},
-        CasoError{"primera_fase_en_maquina_que_no_existe",
-                  [](ConstructorProblema& c) {
-                    c.Fase("B", "M9", 10, 1, 1).Pedido("B", 1, Hora(9, 0));
-                  },
-                  {"Pedido 2", "\"B\"", "fase 10", "\"M9\"", "tabla de máquinas"}, 1, std::nullopt},
+        CasoError{
+            "pedido_de_pieza_que_no_existe",
+            [](ConstructorProblema& c) { c.Fase("C", "M1", 10, 1, 1).Pedido("C", 1, Hora(9, 0)); },
+            {"Pedido 2", "\"C\"", "fase 10", "tabla de piezas"},
+            1,
+            std::nullopt},
+        CasoError{
+            "primera_fase_en_maquina_que_no_existe",
+            [](ConstructorProblema& c) { c.Fase("B", "M9", 10, 1, 1).Pedido("B", 1, Hora(9, 0)); },
+            {"Pedido 2", "\"B\"", "fase 10", "\"M9\"", "tabla de máquinas"},
+            1,
+            std::nullopt},
         // Found while processing: the event that met it is marked processed.
-        CasoError{"segunda_fase_en_maquina_que_no_existe",
-                  [](ConstructorProblema& c) {
-                    c.Fase("B", "M1", 10, 1, 1).Fase("B", "M9", 20, 1, 1).Pedido("B", 1, Hora(9, 0));
-                  },
-                  {"Pedido 2", "\"B\"", "fase 20", "\"M9\""}, 9, true},
+        CasoError{
+            "segunda_fase_en_maquina_que_no_existe",
+            [](ConstructorProblema& c) {
+              c.Fase("B", "M1", 10, 1, 1).Fase("B", "M9", 20, 1, 1).Pedido("B", 1, Hora(9, 0));
+            },
+            {"Pedido 2", "\"B\"", "fase 20", "\"M9\""},
+            9,
+            true},
         CasoError{"segunda_fase_sin_maquina",
                   [](ConstructorProblema& c) {
                     c.Fase("B", "M1", 10, 1, 1).Fase("B", std::nullopt, 20, 1, 1);
                     c.Pedido("B", 1, Hora(9, 0));
                   },
-                  {"Pedido 2", "\"B\"", "fase 20", "no tiene máquina"}, 9, true},
+                  {"Pedido 2", "\"B\"", "fase 20", "no tiene máquina"},
+                  9,
+                  true},
         CasoError{"sin_tiempo_de_preparacion",
                   [](ConstructorProblema& c) {
                     c.Fase("B", "M2", 10, std::nullopt, 1).Pedido("B", 1, Hora(9, 0));
                   },
-                  {"Pedido 2", "\"B\"", "fase 10", "\"M2\"", "tiempo de preparación"}, 7, true},
+                  {"Pedido 2", "\"B\"", "fase 10", "\"M2\"", "tiempo de preparación"},
+                  7,
+                  true},
         CasoError{"sin_tiempo_unitario",
                   [](ConstructorProblema& c) {
                     c.Fase("B", "M2", 10, 1, std::nullopt).Pedido("B", 1, Hora(9, 0));
                   },
-                  {"Pedido 2", "\"B\"", "fase 10", "\"M2\"", "tiempo unitario"}, 7, true},
+                  {"Pedido 2", "\"B\"", "fase 10", "\"M2\"", "tiempo unitario"},
+                  7,
+                  true},
         CasoError{"pedido_sin_lote",
                   [](ConstructorProblema& c) {
                     c.Fase("B", "M2", 10, 1, 1).Pedido("B", std::nullopt, Hora(9, 0));
                   },
-                  {"Pedido 2", "\"B\"", "fase 10", "no tiene lote"}, 7, true},
+                  {"Pedido 2", "\"B\"", "fase 10", "no tiene lote"},
+                  7,
+                  true},
         CasoError{"fin_fuera_de_las_fechas_admitidas",
                   [](ConstructorProblema& c) {
                     c.Fase("B", "M2", 10, 1e13, 1).Pedido("B", 1, Hora(9, 0));
                   },
-                  {"Pedido 2", "\"B\"", "fase 10", "fechas admitidas"}, 8, true}),
+                  {"Pedido 2", "\"B\"", "fase 10", "fechas admitidas"},
+                  8,
+                  true}),
     prueba::PorNombre());
 
 TEST(ErrorCalculo, LosRegistrosYLasColasQuedanComoIban) {

@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegla{"R4_infinito_no_gana", 4, {Proceso(kInf), Proceso(kInf)}, 1},
         // Any other number chooses nothing.
         CasoRegla{"R0_sin_regla", 0, {Llegada(1), Llegada(2)}, 0},
-        CasoRegla{"R17_fuera_de_rango", 17, {Llegada(1)}, 0},
-        CasoRegla{"Cola_vacia", 2, {}, 0}),
+        CasoRegla{"R17_fuera_de_rango", 17, {Llegada(1)}, 0}, CasoRegla{"Cola_vacia", 2, {}, 0}),
     prueba::PorNombre());
 
 TEST(Regla10y11, EligenLoMismoSobreLaMismaCola) {
@@ -96,7 +95,8 @@ TEST(Regla1, CadaPosicionSaleConLaMismaFrecuencia) {
   const std::vector<ValoresEntrada> cola(4);
   std::vector<int> veces(5, 0);
   const int tiradas = 40000;
-  for (int i = 0; i < tiradas; ++i) ++veces[static_cast<std::size_t>(ElegirEntrada(1, cola, 0, azar))];
+  for (int i = 0; i < tiradas; ++i)
+    ++veces[static_cast<std::size_t>(ElegirEntrada(1, cola, 0, azar))];
   EXPECT_EQ(veces[0], 0);
   for (std::size_t pos = 1; pos <= 4; ++pos)
     EXPECT_NEAR(veces[pos], tiradas / 4, tiradas / 40) << "posición " << pos;

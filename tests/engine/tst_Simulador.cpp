@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "PorNombre.h"
 #include "Comprobado.h"
 #include "ConstructorProblema.h"
+#include "PorNombre.h"
 #include "vorsel/engine/Simulador.h"
 
 namespace vorsel {
@@ -44,12 +44,12 @@ std::vector<std::int32_t> PedidosEnCola(const MaquinaSim& m) {
 }
 
 const std::vector<Evento> kEventosEjemplo{
-    Ev(1, kLlegada, 1, 1, 1, Hora(8, 0), 1),   Ev(2, kLlegada, 2, 1, 1, Hora(8, 0), 2),
-    Ev(3, kInicio, 1, 1, 1, Hora(8, 0), 1),    Ev(4, kFin, 1, 1, 1, Hora(8, 15), 1),
-    Ev(5, kLlegada, 1, 2, 2, Hora(8, 15), 1),  Ev(6, kInicio, 2, 1, 1, Hora(8, 15), 2),
-    Ev(7, kInicio, 1, 2, 2, Hora(8, 15), 1),   Ev(8, kFin, 2, 1, 1, Hora(8, 30), 2),
-    Ev(9, kFin, 1, 2, 2, Hora(8, 25), 1),      Ev(10, kLlegada, 2, 2, 2, Hora(8, 30), 2),
-    Ev(11, kInicio, 2, 2, 2, Hora(8, 30), 2),  Ev(12, kFin, 2, 2, 2, Hora(8, 35), 2),
+    Ev(1, kLlegada, 1, 1, 1, Hora(8, 0), 1),  Ev(2, kLlegada, 2, 1, 1, Hora(8, 0), 2),
+    Ev(3, kInicio, 1, 1, 1, Hora(8, 0), 1),   Ev(4, kFin, 1, 1, 1, Hora(8, 15), 1),
+    Ev(5, kLlegada, 1, 2, 2, Hora(8, 15), 1), Ev(6, kInicio, 2, 1, 1, Hora(8, 15), 2),
+    Ev(7, kInicio, 1, 2, 2, Hora(8, 15), 1),  Ev(8, kFin, 2, 1, 1, Hora(8, 30), 2),
+    Ev(9, kFin, 1, 2, 2, Hora(8, 25), 1),     Ev(10, kLlegada, 2, 2, 2, Hora(8, 30), 2),
+    Ev(11, kInicio, 2, 2, 2, Hora(8, 30), 2), Ev(12, kFin, 2, 2, 2, Hora(8, 35), 2),
 };
 
 const std::vector<RegistroBuffer> kRegistrosEjemplo{
@@ -98,8 +98,8 @@ TEST(HastaFecha, A_las_0810_M1_trabaja_con_A_y_B_espera) {
   const std::vector<Evento> esperados{kEventosEjemplo[0], kEventosEjemplo[1], kEventosEjemplo[2],
                                       Ev(4, kFin, 1, 1, 1, Hora(8, 15), 1, false)};
   EXPECT_EQ(r.eventos, esperados);
-  EXPECT_EQ(r.regPedBuf, std::vector<RegistroBuffer>(kRegistrosEjemplo.begin(),
-                                                     kRegistrosEjemplo.begin() + 3));
+  EXPECT_EQ(r.regPedBuf,
+            std::vector<RegistroBuffer>(kRegistrosEjemplo.begin(), kRegistrosEjemplo.begin() + 3));
   EXPECT_EQ(r.tActual, Hora(8, 0));
   EXPECT_EQ(r.maquinasSim[1].ocupada, 1);
   ASSERT_EQ(r.maquinasSim[1].cola.size(), 1u);
@@ -152,13 +152,12 @@ TEST_P(CorteTest, ProcesaSoloLosInstantesAnteriores) {
 
 INSTANTIATE_TEST_SUITE_P(
     EjemploTrabajado, CorteTest,
-    testing::Values(
-        CasoCorte{"antes_del_primer_pedido", Hora(7, 0), 2, 0, 0, 1.0},
-        CasoCorte{"exactamente_al_soltar_los_pedidos", Hora(8, 0), 2, 0, 0, 1.0},
-        CasoCorte{"exactamente_al_acabar_A_en_M1", Hora(8, 15), 4, 3, 3, Hora(8, 0)},
-        CasoCorte{"un_milisegundo_despues", Hora(8, 15) + 1.0 / kMilisegundosPorDia, 9, 7, 6,
-                  Hora(8, 15)},
-        CasoCorte{"tras_el_ultimo_evento", Hora(9, 0), 12, 12, 8, Hora(8, 35)}),
+    testing::Values(CasoCorte{"antes_del_primer_pedido", Hora(7, 0), 2, 0, 0, 1.0},
+                    CasoCorte{"exactamente_al_soltar_los_pedidos", Hora(8, 0), 2, 0, 0, 1.0},
+                    CasoCorte{"exactamente_al_acabar_A_en_M1", Hora(8, 15), 4, 3, 3, Hora(8, 0)},
+                    CasoCorte{"un_milisegundo_despues", Hora(8, 15) + 1.0 / kMilisegundosPorDia, 9,
+                              7, 6, Hora(8, 15)},
+                    CasoCorte{"tras_el_ultimo_evento", Hora(9, 0), 12, 12, 8, Hora(8, 35)}),
     prueba::PorNombre());
 
 TEST(HastaFecha, TrasElUltimoEventoIgualQueCalcularTodo) {
@@ -183,9 +182,9 @@ TEST(LlegadasSimultaneas, LaReglaEligeEntreTodasUnaVezLlegadas) {
   ASSERT_GE(r.eventos.size(), 5u);
   EXPECT_EQ(r.eventos[3], Ev(4, kInicio, 3, 1, 10, Hora(8, 0), 3));
   const std::vector<RegistroBuffer> primeros(r.regPedBuf.begin(), r.regPedBuf.begin() + 4);
-  EXPECT_EQ(primeros, (std::vector<RegistroBuffer>{Reg(1, 1, Hora(8, 0), 1), Reg(2, 1, Hora(8, 0), 2),
-                                                   Reg(3, 1, Hora(8, 0), 3),
-                                                   Reg(4, 1, Hora(8, 0), 2)}));
+  EXPECT_EQ(primeros,
+            (std::vector<RegistroBuffer>{Reg(1, 1, Hora(8, 0), 1), Reg(2, 1, Hora(8, 0), 2),
+                                         Reg(3, 1, Hora(8, 0), 3), Reg(4, 1, Hora(8, 0), 2)}));
   // The other two wait until C ends, then B (20) goes before A (30).
   EXPECT_EQ(r.eventos[5], Ev(6, kInicio, 2, 1, 10, Hora(8, 5), 2));
 }
@@ -230,8 +229,8 @@ TEST(LlegadasSimultaneas, CuentaLasLlegadasCreadasEnElMismoInstante) {
   std::vector<std::pair<std::int32_t, FechaHora>> iniciosM3;
   for (const Evento& e : r.eventos)
     if (e.evento == kInicio && e.nMaq == 3) iniciosM3.emplace_back(e.idPedido, e.tEvento);
-  EXPECT_EQ(iniciosM3, (std::vector<std::pair<std::int32_t, FechaHora>>{{1, Hora(8, 0)},
-                                                                       {3, Hora(8, 5)}}));
+  EXPECT_EQ(iniciosM3,
+            (std::vector<std::pair<std::int32_t, FechaHora>>{{1, Hora(8, 0)}, {3, Hora(8, 5)}}));
 }
 
 TEST(OperacionSinTiempo, EmpiezaYAcabaEnElMismoInstante) {
@@ -379,10 +378,10 @@ TEST(Colas, DesencolarCierraElHuecoYRegistraCadaCambio) {
   // An order that is not in the queue leaves queue and register as they are.
   EXPECT_FALSE(s.Desencolar(1, 2, Hora(9, 1)).has_value());
   EXPECT_EQ(PedidosEnCola(s.MaquinasSim()[1]), (std::vector<std::int32_t>{1, 3, 4}));
-  EXPECT_EQ(s.RegPedBuf(), (std::vector<RegistroBuffer>{
-                               Reg(1, 1, Hora(8, 1), 1), Reg(2, 1, Hora(8, 2), 2),
-                               Reg(3, 1, Hora(8, 3), 3), Reg(4, 1, Hora(8, 4), 4),
-                               Reg(5, 1, Hora(9, 0), 3)}));
+  EXPECT_EQ(s.RegPedBuf(),
+            (std::vector<RegistroBuffer>{Reg(1, 1, Hora(8, 1), 1), Reg(2, 1, Hora(8, 2), 2),
+                                         Reg(3, 1, Hora(8, 3), 3), Reg(4, 1, Hora(8, 4), 4),
+                                         Reg(5, 1, Hora(9, 0), 3)}));
   EXPECT_EQ(s.BuscarPedido(3), 3);
   EXPECT_EQ(s.BuscarPedido(99), 0);
 }

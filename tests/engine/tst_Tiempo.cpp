@@ -22,7 +22,8 @@ TEST_P(RedondeaDecimalesTest, DecideElEmpateSobreLaFraccionEscalada) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ejemplos, RedondeaDecimalesTest,
-                         testing::Values(CasoDecimales{2.125, 2, 2.12}, CasoDecimales{2.375, 2, 2.38},
+                         testing::Values(CasoDecimales{2.125, 2, 2.12},
+                                         CasoDecimales{2.375, 2, 2.38},
                                          CasoDecimales{-2.125, 2, -2.12},
                                          CasoDecimales{3.5, 0, 3.0},
                                          CasoDecimales{1.23456, 4, 1.2346}));

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "PorNombre.h"
 #include "ConstructorProblema.h"
+#include "PorNombre.h"
 #include "vorsel/engine/Calcular.h"
 #include "vorsel/engine/ValidarLimites.h"
 
@@ -49,10 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoLimite{"valido", [](Problema&) {}, ""},
         CasoLimite{"maquina_sin_codigo",
-                   [](Problema& p) { p.maquinas.push_back({std::nullopt, 2}); },
+                   [](Problema& p) {
+                     p.maquinas.push_back({std::nullopt, 2});
+                   },
                    "máquina de la fila 2 no tiene código"},
         CasoLimite{"demasiadas_maquinas",
-                   [](Problema& p) { p.maquinas.resize(65536, FilaMaquina{"M", 2}); },
+                   [](Problema& p) {
+                     p.maquinas.resize(65536, FilaMaquina{"M", 2});
+                   },
                    "65536 máquinas"},
         CasoLimite{"demasiadas_piezas", [](Problema& p) { p.piezas.resize(65536); },
                    "65536 piezas"},
@@ -62,15 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLimite{"fase_65535", [](Problema& p) { p.hojaRuta[0].fase = 65535; }, ""},
         CasoLimite{"demasiados_pedidos",
                    [](Problema& p) {
-                     for (int i = 2; i <= 65536; ++i) p.pedidos.push_back({i % 65536 + 1, "A", 1, 1, 1});
+                     for (int i = 2; i <= 65536; ++i)
+                       p.pedidos.push_back({i % 65536 + 1, "A", 1, 1, 1});
                    },
                    "65536 pedidos"},
         CasoLimite{"id_de_pedido_65536", [](Problema& p) { p.pedidos[0].idPedido = 65536; },
                    "pedido 65536"},
         CasoLimite{"id_de_pedido_negativo", [](Problema& p) { p.pedidos[0].idPedido = -3; },
                    "pedido -3"},
-        CasoLimite{"id_de_pedido_repetido",
-                   [](Problema& p) { p.pedidos.push_back(p.pedidos[0]); }, "1 está repetido"},
+        CasoLimite{"id_de_pedido_repetido", [](Problema& p) { p.pedidos.push_back(p.pedidos[0]); },
+                   "1 está repetido"},
         CasoLimite{"lote_que_redondea_a_65535", [](Problema& p) { p.pedidos[0].lote = 65535.4; },
                    ""},
         CasoLimite{"lote_que_redondea_a_65536", [](Problema& p) { p.pedidos[0].lote = 65535.5; },

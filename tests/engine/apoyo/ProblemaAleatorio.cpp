@@ -16,7 +16,9 @@ namespace {
 class Dado {
  public:
   explicit Dado(std::uint64_t semilla) : g_(semilla) {}
-  int Entre(int a, int b) { return a + static_cast<int>(g_() % static_cast<std::uint64_t>(b - a + 1)); }
+  int Entre(int a, int b) {
+    return a + static_cast<int>(g_() % static_cast<std::uint64_t>(b - a + 1));
+  }
   bool Una(int enCuantas) { return Entre(1, enCuantas) == 1; }
   template <typename T>
   T De(std::initializer_list<T> valores) {
@@ -60,7 +62,8 @@ Problema ProblemaAleatorio(std::uint64_t semilla, bool conErrores, int maxPedido
       h.tUnitario = d.De({0.0, 0.0, 0.5, 1.0, 2.0});
       if (conErrores && d.Una(12)) h.tPreparacion = std::nullopt;
       if (conErrores && d.Una(12)) h.tUnitario = std::nullopt;
-      if (conErrores && d.Una(12)) h.codMaquina = d.De<std::optional<std::string>>({"MX", std::nullopt});
+      if (conErrores && d.Una(12))
+        h.codMaquina = d.De<std::optional<std::string>>({"MX", std::nullopt});
       p.hojaRuta.push_back(h);
     }
   }
@@ -83,7 +86,8 @@ Problema ProblemaAleatorio(std::uint64_t semilla, bool conErrores, int maxPedido
     p.pedidos.push_back(f);
   }
   // Now and then one order without a date, which stops the calculation at once.
-  if (nPedidos > 0 && d.Una(25)) p.pedidos[static_cast<std::size_t>(d.Entre(0, nPedidos - 1))].fechaPedido = std::nullopt;
+  if (nPedidos > 0 && d.Una(25))
+    p.pedidos[static_cast<std::size_t>(d.Entre(0, nPedidos - 1))].fechaPedido = std::nullopt;
   return p;
 }
 

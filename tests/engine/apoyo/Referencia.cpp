@@ -59,7 +59,8 @@ class Ref {
     return p_.maquinas[static_cast<std::size_t>(n - 1)].codMaquina;
   }
   std::pair<double, double> TiemposDe(const std::optional<std::string>& pieza,
-                                      const std::optional<std::string>& maq, std::int32_t fase) const {
+                                      const std::optional<std::string>& maq,
+                                      std::int32_t fase) const {
     for (const auto& h : p_.hojaRuta)
       if (pieza && maq && h.codPieza == pieza && h.codMaquina == maq && h.fase == fase) {
         if (!h.tPreparacion || !h.tUnitario) throw Fallo();
@@ -221,8 +222,9 @@ class Ref {
       PedidoSim& ps = r_.pedidosSim[static_cast<std::size_t>(
           BuscarPedido(static_cast<std::uint16_t>(e.idPedido)))];
       ps.fasesIniciadas = static_cast<std::uint16_t>(ps.fasesIniciadas + 1);
-      if (quitada) ps.cargaIniciada = ps.cargaIniciada + quitada->tPreparacion +
-                                      quitada->lote * quitada->tUnitario;
+      if (quitada)
+        ps.cargaIniciada =
+            ps.cargaIniciada + quitada->tPreparacion + quitada->lote * quitada->tUnitario;
       const auto [tp, tu] = TiemposDe(CodPiezaDe(e.nPieza), CodMaquinaDe(e.nMaq), e.fase);
       const double l = LoteDe(e.idPedido);
       Anadir(t + (l * tu + tp) / 60 / 24, e.nPieza, e.nMaq, e.fase, kFin, e.idPedido);
@@ -233,7 +235,8 @@ class Ref {
       const FilaHojaRuta* mejor = nullptr;
       if (ped && ped->codPieza == pieza)
         for (const auto& h : p_.hojaRuta)
-          if (h.codPieza == pieza && h.fase && *h.fase > e.fase && (!mejor || *h.fase < *mejor->fase))
+          if (h.codPieza == pieza && h.fase && *h.fase > e.fase &&
+              (!mejor || *h.fase < *mejor->fase))
             mejor = &h;
       if (mejor) Anadir(t, e.nPieza, NMaqDe(mejor->codMaquina), *mejor->fase, kLlegada, e.idPedido);
       MaquinaSim& mm = r_.maquinasSim[static_cast<std::size_t>(e.nMaq)];

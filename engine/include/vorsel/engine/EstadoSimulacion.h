@@ -15,12 +15,12 @@ namespace vorsel {
 struct EntradaCola {
   std::uint16_t nPieza = 0;
   std::uint16_t fase = 0;
-  std::int32_t lote = 0;            ///< the order's lot, rounded to an integer
-  double tPreparacion = 0.0;        ///< minutes
-  double tUnitario = 0.0;           ///< minutes per piece
-  FechaHora tLlegada = 0.0;         ///< when it joined the queue
+  std::int32_t lote = 0;      ///< the order's lot, rounded to an integer
+  double tPreparacion = 0.0;  ///< minutes
+  double tUnitario = 0.0;     ///< minutes per piece
+  FechaHora tLlegada = 0.0;   ///< when it joined the queue
   std::uint16_t idPedido = 0;
-  FechaHora fechaEntrega = 0.0;     ///< the order's due date, 0 if unknown
+  FechaHora fechaEntrega = 0.0;  ///< the order's due date, 0 if unknown
 
   /// Processing time in minutes: lot times unit time plus set-up time.
   double TiempoProceso() const { return lote * tUnitario + tPreparacion; }
@@ -31,8 +31,8 @@ struct EntradaCola {
 /// One machine. `MaquinasSim[k]` belongs to the machine numbered k; index 0 is
 /// never used.
 struct MaquinaSim {
-  std::int32_t ocupada = 0;     ///< 1 while processing an operation
-  std::int32_t idReglaSec = 0;  ///< 1 to 16 name a rule; anything else never dispatches
+  std::int32_t ocupada = 0;       ///< 1 while processing an operation
+  std::int32_t idReglaSec = 0;    ///< 1 to 16 name a rule; anything else never dispatches
   std::vector<EntradaCola> cola;  ///< index 0 is queue position 1, the oldest
 
   std::int32_t NCola() const { return static_cast<std::int32_t>(cola.size()); }
