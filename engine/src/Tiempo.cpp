@@ -19,8 +19,11 @@ double RedondeoPar(double x) {
 double RedondeaDecimales(double x, int n) {
   const double ip = std::trunc(x);
   const double fp = x - ip;
-  std::int32_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
+  // 10^n held in 32 bits; past 10^9 it wraps around as a 32-bit integer
+  // would, instead of overflowing a signed one.
+  std::uint32_t potencia = 1;
+  for (int i = 0; i < n; ++i) potencia *= 10u;
+  const auto p = static_cast<std::int32_t>(potencia);
   const double r = RedondeoPar(fp * p);
   return r / p + ip;
 }
