@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/estadisticas/LecturaEstadisticas.h"
+
+#include "db/Consultas.h"
+#include "db/DatosProblema.h"
+#include "db/ProblemaBD.h"
+
+namespace vorsel {
+
+bool LecturaEstadisticas::Lee(EntradaEstadisticas* e, const ResultadoConsulta* cargaMaqPorMaq,
+                              QString* error) {
+  if (!Consultas::ValorUnico(Consulta::QMinEv, &e->inicioPrograma, error)) return false;
+  if (!Consultas::ValorUnico(Consulta::QMaxEv, &e->finPrograma, error)) return false;
+  DatosProblema problema;
+  if (!ProblemaBD::LeerDatosProblema(&problema, error)) return false;
+  e->numMaquinas = static_cast<int>(problema.maquinas.size());
+  e->numPiezas = static_cast<int>(problema.piezas.size());
+  if (!Consultas::Ejecutar(Consulta::QProgTareasFin, &e->progTareasFin, error)) return false;
+  if (!Consultas::Ejecutar(Consulta::QRegPedBuf, &e->regPedBuf, error)) return false;
+  if (cargaMaqPorMaq) {
+    e->cargaMaqPorMaq = *cargaMaqPorMaq;
+  } else if (!Consultas::Ejecutar(Consulta::QCargaMaqPorMaq, &e->cargaMaqPorMaq, error)) {
+    return false;
+  }
+  if (!Consultas::Ejecutar(Consulta::QTiempoEspera, &e->tiempoEspera, error)) return false;
+  return Consultas::Ejecutar(Consulta::QAdelanto, &e->adelanto, error);
+}
+
+}  // namespace vorsel

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics window: five charts of the last calculation.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <optional>
+
+#include "db/ResultadoConsulta.h"
+#include "results/estadisticas/Estadisticas.h"
+
+class QTabWidget;
+
+namespace vorsel {
+
+class Grafico;
+class PanelGrafico;
+class SerieBarras;
+class SerieLineas;
+
+/// "Estadísticas gráficas": the finishing times of the parts, the occupation
+/// of the machines, the orders in each machine's buffer over time, the
+/// parts' waiting times at each machine and the orders' delivery margins.
+/// The charts are computed once, when the window is first shown, from the
+/// database as it is then; nothing is written.
+class TFormEstadisticasGraf : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormEstadisticasGraf(QWidget* padre = nullptr);
+
+  /// Opens a new window, maximised and modal, and destroys it when it is
+  /// closed. cargaMaqPorMaq is the load page's last machine-load result;
+  /// without it the loads are read again.
+  static void Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr);
+
+  /// The machine loads the occupation chart divides (QCargaMaqPorMaq as the
+  /// load page left it).
+  void SetCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq);
+
+  /// Reads the database and fills the five charts, in page order.
+  void CalculaEstadisticas();
+  /// Draws figures already computed.
+  void Rellena(const Estadisticas& estadisticas);
+
+  QTabWidget* Paginas() const { return paginas_; }
+  PanelGrafico* Panel(int pagina) const { return paneles_.value(pagina); }
+  Grafico* Chart1() const;  ///< "Evolución fin pedidos"
+  Grafico* Chart3() const;  ///< "Ocupación de máquinas"
+  Grafico* Chart2() const;  ///< "Piezas en buffers"
+  Grafico* Chart4() const;  ///< "Tiempos de espera"
+  Grafico* Chart5() const;  ///< "Margen de entrega"
+  SerieLineas* SeriesEvolFin1() const { return evolFin_; }
+  SerieBarras* SeriesOcupacionMaquina() const { return ocupacion_; }
+  SerieBarras* SeriesMargenEntrega() const { return margen_; }
+  /// The per-machine and per-part series by machine or part number.
+  QMap<int, SerieLineas*> SeriesBuffers() const { return buffers_; }
+  QMap<int, SerieBarras*> SeriesTiemposEspera() const { return espera_; }
+
+ signals:
+  /// The schedule's start and end were read again (day counts), for the
+  /// main window's schedule panel.
+  void DuracionProgramaLeida(double inicioPrograma, double finPrograma);
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  void CreaPaginas();
+  void RellenaEvolucionFin(const Estadisticas& e);
+  void RellenaBuffers(const Estadisticas& e);
+  void RellenaOcupacion(const Estadisticas& e);
+  void RellenaTiemposEspera(const Estadisticas& e);
+  void RellenaMargenEntrega(const Estadisticas& e);
+
+  QTabWidget* paginas_ = nullptr;
+  QList<PanelGrafico*> paneles_;
+  SerieLineas* evolFin_ = nullptr;
+  SerieBarras* ocupacion_ = nullptr;
+  SerieBarras* margen_ = nullptr;
+  QMap<int, SerieLineas*> buffers_;
+  QMap<int, SerieBarras*> espera_;
+  std::optional<ResultadoConsulta> cargasMaquina_;
+  bool calculado_ = false;
+};
+
+}  // namespace vorsel

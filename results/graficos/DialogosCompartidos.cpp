@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/graficos/DialogosCompartidos.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vorsel {
+
+DialogosCompartidos* DialogosCompartidos::Instancia() {
+  static QPointer<DialogosCompartidos> instancia;
+  if (!instancia) instancia = new DialogosCompartidos(QCoreApplication::instance());
+  return instancia;
+}
+
+DialogosCompartidos::DialogosCompartidos(QObject* padre) : QObject(padre) {
+  ultimoFiltro_ = ExportaGrafico::Filtro(FormatoImagen::Svg);
+}
+
+DialogosCompartidos::~DialogosCompartidos() = default;
+
+bool DialogosCompartidos::PideColor(QWidget* padre, QColor* color) {
+  QColorDialog dialogo(ultimoColor_, padre);
+  dialogo.setObjectName(QStringLiteral("ColorDialog1"));
+  dialogo.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialogo.exec() != QDialog::Accepted) return false;
+  ultimoColor_ = dialogo.selectedColor();
+  if (color) *color = ultimoColor_;
+  return true;
+}
+
+bool DialogosCompartidos::PideArchivoGrafico(QWidget* padre, QString* nombre,
+                                             FormatoImagen* formato) {
+  QFileDialog dialogo(padre, tr("Guardar gráfico"));
+  dialogo.setObjectName(QStringLiteral("SaveDialog1"));
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setNameFilters(ExportaGrafico::Filtros());
+  dialogo.selectNameFilter(ultimoFiltro_);
+  if (!ultimoArchivo_.isEmpty()) dialogo.selectFile(ultimoArchivo_);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+  ultimoArchivo_ = dialogo.selectedFiles().constFirst();
+  ultimoFiltro_ = dialogo.selectedNameFilter();
+  if (nombre) *nombre = ultimoArchivo_;
+  if (formato) *formato = ExportaGrafico::FormatoDeFiltro(ultimoFiltro_);
+  return true;
+}
+
+QPrinter* DialogosCompartidos::Impresora() {
+  if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return impresora_.get();
+}
+
+bool DialogosCompartidos::PideImpresora(QWidget* padre) {
+  QPrintDialog dialogo(Impresora(), padre);
+  dialogo.setObjectName(QStringLiteral("PrintDialog1"));
+  dialogo.setWindowTitle(tr("Imprimir gráfico"));
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+}  // namespace vorsel

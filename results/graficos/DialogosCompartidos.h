@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The colour, save and print dialogs shared by every window of the program.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "results/graficos/ExportaGrafico.h"
+
+class QPrinter;
+class QWidget;
+
+namespace vorsel {
+
+/// One set of dialogs for the whole program, so that each remembers the
+/// user's last choice wherever it was made: the colour dialog starts on the
+/// last colour chosen (for a chart background or a part's Gantt colour),
+/// the save dialog on the last file name and format, and the print dialog
+/// on the last printer and its settings.
+class DialogosCompartidos : public QObject {
+  Q_OBJECT
+
+ public:
+  /// The program's dialogs, made on first use and owned by the application.
+  static DialogosCompartidos* Instancia();
+  ~DialogosCompartidos() override;
+
+  /// Shows the colour dialog on the last colour chosen (black before any).
+  /// On OK stores the choice in *color and remembers it; on cancel returns
+  /// false and changes nothing.
+  bool PideColor(QWidget* padre, QColor* color);
+  QColor UltimoColor() const { return ultimoColor_; }
+
+  /// Shows the save dialog for a chart picture (SVG, PDF or PNG; the last
+  /// format chosen is offered first, SVG at the start). Existing files are
+  /// replaced without a question. On OK gives the name as typed and the
+  /// chosen format.
+  bool PideArchivoGrafico(QWidget* padre, QString* nombre, FormatoImagen* formato);
+  QString UltimoArchivo() const { return ultimoArchivo_; }
+
+  /// Shows the print dialog on the shared printer; true when confirmed.
+  bool PideImpresora(QWidget* padre);
+  QPrinter* Impresora();
+
+ private:
+  explicit DialogosCompartidos(QObject* padre);
+
+  QColor ultimoColor_ = Qt::black;
+  QString ultimoArchivo_;
+  QString ultimoFiltro_;
+  std::unique_ptr<QPrinter> impresora_;
+};
+
+}  // namespace vorsel

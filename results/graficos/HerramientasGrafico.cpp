@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/graficos/HerramientasGrafico.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+
+#include "results/graficos/DialogosCompartidos.h"
+#include "results/graficos/EditorGrafico.h"
+#include "results/graficos/ExportaGrafico.h"
+#include "results/graficos/Grafico.h"
+#include "results/graficos/SerieGrafico.h"
+
+namespace vorsel {
+
+void HerramientasGrafico::CopiaGrafico(Grafico* grafico) {
+  QApplication::clipboard()->setMimeData(ExportaGrafico::DatosPortapapeles(grafico));
+}
+
+bool HerramientasGrafico::GuardaGrafico(Grafico* grafico, QWidget* padre) {
+  QString nombre;
+  FormatoImagen formato = FormatoImagen::Svg;
+  if (!DialogosCompartidos::Instancia()->PideArchivoGrafico(padre, &nombre, &formato)) return false;
+  QString error;
+  const QString ruta = ExportaGrafico::NombreConExtension(nombre, formato);
+  if (!ExportaGrafico::Escribe(grafico, ruta, formato, &error)) {
+    QMessageBox::warning(padre, tr("Guardar gráfico"), error);
+    return false;
+  }
+  return true;
+}
+
+bool HerramientasGrafico::ImprimeGrafico(Grafico* grafico, QWidget* padre) {
+  DialogosCompartidos* dialogos = DialogosCompartidos::Instancia();
+  if (!dialogos->PideImpresora(padre)) return false;
+  QString error;
+  if (!ExportaGrafico::Imprime(grafico, dialogos->Impresora(), &error)) {
+    QMessageBox::warning(padre, tr("Imprimir gráfico"), error);
+    return false;
+  }
+  return true;
+}
+
+void HerramientasGrafico::Activa3D(Grafico* grafico, bool activa) { grafico->SetVista3D(activa); }
+
+void HerramientasGrafico::ActivaEtiquetas(Grafico* grafico, bool activas) {
+  for (SerieGrafico* s : grafico->Series()) s->SetMarcasVisibles(activas);
+  grafico->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool HerramientasGrafico::ColorFondo(Grafico* grafico, QWidget* padre) {
+  QColor color;
+  if (!DialogosCompartidos::Instancia()->PideColor(padre, &color)) return false;
+  grafico->SetColorFondo(color);
+  return true;
+}
+
+void HerramientasGrafico::EditaGrafico(Grafico* grafico, QWidget* padre) {
+  EditorGrafico editor(grafico, padre);
+  editor.exec();
+}
+
+bool HerramientasGrafico::ColocaBarras(Grafico* grafico, bool ladoALado) {
+  for (SerieGrafico* s : grafico->Series())
+    if (!qobject_cast<QCPBars*>(s->Plottable())) return false;
+  grafico->SetBarrasLadoALado(ladoALado);
+  return true;
+}
+
+}  // namespace vorsel
