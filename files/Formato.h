@@ -4,10 +4,6 @@
 
 #include "files/Resultado.h"
 
-// Declared before the time helpers: its enumerator TipoColumna::FechaHora,
-// seen after the type vorsel::FechaHora, would trip -Wshadow in every file
-// that includes both.
-#include "db/ColumnaTabla.h"
 #include <vorsel/engine/Tiempo.h>
 
 #include <QChar>
