@@ -7,10 +7,13 @@
 
 namespace vorsel {
 
+bool LecturaEstadisticas::LeeDuracion(FechaHora* inicio, FechaHora* fin, QString* error) {
+  return Consultas::ValorUnico(Consulta::QMinEv, inicio, error) &&
+         Consultas::ValorUnico(Consulta::QMaxEv, fin, error);
+}
+
 bool LecturaEstadisticas::Lee(EntradaEstadisticas* e, const ResultadoConsulta* cargaMaqPorMaq,
                               QString* error) {
-  if (!Consultas::ValorUnico(Consulta::QMinEv, &e->inicioPrograma, error)) return false;
-  if (!Consultas::ValorUnico(Consulta::QMaxEv, &e->finPrograma, error)) return false;
   DatosProblema problema;
   if (!ProblemaBD::LeerDatosProblema(&problema, error)) return false;
   e->numMaquinas = static_cast<int>(problema.maquinas.size());

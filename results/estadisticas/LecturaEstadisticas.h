@@ -10,9 +10,13 @@ namespace vorsel {
 
 class LecturaEstadisticas {
  public:
-  /// Reads the schedule's start and end (QMinEv, QMaxEv), the numbers of
-  /// machine and part rows, and re-runs QProgTareasFin, QRegPedBuf,
-  /// QTiempoEspera and QAdelanto. The machine loads are taken from
+  /// The schedule's start (earliest start event, QMinEv) and end (latest
+  /// end event, QMaxEv); 0 where there is none.
+  static bool LeeDuracion(FechaHora* inicio, FechaHora* fin, QString* error = nullptr);
+
+  /// Reads the numbers of machine and part rows and re-runs QProgTareasFin,
+  /// QRegPedBuf, QTiempoEspera and QAdelanto; leaves the start and end of
+  /// the schedule as they are. The machine loads are taken from
   /// cargaMaqPorMaq (the load page's last result) when given, otherwise
   /// QCargaMaqPorMaq is run. Stops at the first failure with a message.
   static bool Lee(EntradaEstadisticas* entrada, const ResultadoConsulta* cargaMaqPorMaq = nullptr,

@@ -83,9 +83,11 @@ TFormEstadisticasGraf::TFormEstadisticasGraf(QWidget* padre) : QDialog(padre) {
   capas->addWidget(paginas_, 1);
 }
 
-void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq) {
+void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq,
+                                  LectorDuracion lector) {
   TFormEstadisticasGraf ventana(padre);
   if (cargaMaqPorMaq) ventana.SetCargasMaquina(*cargaMaqPorMaq);
+  ventana.SetLectorDuracion(std::move(lector));
   ventana.setWindowState(ventana.windowState() | Qt::WindowMaximized);
   ventana.exec();
 }
@@ -190,9 +192,13 @@ void TFormEstadisticasGraf::showEvent(QShowEvent* evento) {
 void TFormEstadisticasGraf::CalculaEstadisticas() {
   EntradaEstadisticas entrada;
   QString error;
-  const bool leido = LecturaEstadisticas::Lee(
-      &entrada, cargasMaquina_ ? &*cargasMaquina_ : nullptr, &error);
-  emit DuracionProgramaLeida(entrada.inicioPrograma, entrada.finPrograma);
+  bool leido = lectorDuracion_
+                   ? lectorDuracion_(&entrada.inicioPrograma, &entrada.finPrograma, &error)
+                   : LecturaEstadisticas::LeeDuracion(&entrada.inicioPrograma,
+                                                      &entrada.finPrograma, &error);
+  if (leido) emit DuracionProgramaLeida(entrada.inicioPrograma, entrada.finPrograma);
+  leido = leido && LecturaEstadisticas::Lee(
+                       &entrada, cargasMaquina_ ? &*cargasMaquina_ : nullptr, &error);
   if (!leido) {
     QMessageBox::warning(this, windowTitle(), error);
     return;

@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <functional>
 #include <optional>
 
 #include "db/ResultadoConsulta.h"
+#include "vorsel/engine/Tiempo.h"
 #include "results/estadisticas/Estadisticas.h"
 
 class QTabWidget;
@@ -28,16 +30,25 @@ class TFormEstadisticasGraf : public QDialog {
   Q_OBJECT
 
  public:
+  /// Works out the schedule's start and end when the window is filled; the
+  /// main window passes its own, which also shows them in its schedule
+  /// panel. Without one they are read from the events.
+  using LectorDuracion = std::function<bool(FechaHora* inicio, FechaHora* fin, QString* error)>;
+
   explicit TFormEstadisticasGraf(QWidget* padre = nullptr);
 
   /// Opens a new window, maximised and modal, and destroys it when it is
   /// closed. cargaMaqPorMaq is the load page's last machine-load result;
   /// without it the loads are read again.
-  static void Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr);
+  static void Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr,
+                    LectorDuracion lector = {});
 
   /// The machine loads the occupation chart divides (QCargaMaqPorMaq as the
   /// load page left it).
   void SetCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq);
+
+  /// See LectorDuracion.
+  void SetLectorDuracion(LectorDuracion lector) { lectorDuracion_ = std::move(lector); }
 
   /// Reads the database and fills the five charts, in page order.
   void CalculaEstadisticas();
@@ -59,8 +70,7 @@ class TFormEstadisticasGraf : public QDialog {
   QMap<int, SerieBarras*> SeriesTiemposEspera() const { return espera_; }
 
  signals:
-  /// The schedule's start and end were read again (day counts), for the
-  /// main window's schedule panel.
+  /// The schedule's start and end were worked out again (day counts).
   void DuracionProgramaLeida(double inicioPrograma, double finPrograma);
 
  protected:
@@ -82,6 +92,7 @@ class TFormEstadisticasGraf : public QDialog {
   QMap<int, SerieLineas*> buffers_;
   QMap<int, SerieBarras*> espera_;
   std::optional<ResultadoConsulta> cargasMaquina_;
+  LectorDuracion lectorDuracion_;
   bool calculado_ = false;
 };
 

@@ -22,7 +22,19 @@ DialogosCompartidos::DialogosCompartidos(QObject* padre) : QObject(padre) {
 
 DialogosCompartidos::~DialogosCompartidos() = default;
 
+void DialogosCompartidos::SetElegirColor(QObject* contexto, ElegirColor elegir) {
+  contextoColor_ = contexto;
+  elegirColor_ = contexto ? std::move(elegir) : ElegirColor();
+}
+
 bool DialogosCompartidos::PideColor(QWidget* padre, QColor* color) {
+  if (contextoColor_ && elegirColor_) {
+    const std::optional<QColor> elegido = elegirColor_(padre);
+    if (!elegido) return false;
+    ultimoColor_ = *elegido;
+    if (color) *color = ultimoColor_;
+    return true;
+  }
   QColorDialog dialogo(ultimoColor_, padre);
   dialogo.setObjectName(QStringLiteral("ColorDialog1"));
   dialogo.setOption(QColorDialog::DontUseNativeDialog);

@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "results/graficos/ExportaGrafico.h"
 
@@ -33,6 +36,13 @@ class DialogosCompartidos : public QObject {
   bool PideColor(QWidget* padre, QColor* color);
   QColor UltimoColor() const { return ultimoColor_; }
 
+  /// The program's own colour dialog, where one exists (the main window's,
+  /// which also serves the part colour button): PideColor then asks it, so
+  /// that the charts and the part colour share one memory. It is used while
+  /// contexto lives; nullptr contexto goes back to the dialog of this class.
+  using ElegirColor = std::function<std::optional<QColor>(QWidget* padre)>;
+  void SetElegirColor(QObject* contexto, ElegirColor elegir);
+
   /// Shows the save dialog for a chart picture (SVG, PDF or PNG; the last
   /// format chosen is offered first, SVG at the start). Existing files are
   /// replaced without a question. On OK gives the name as typed and the
@@ -48,6 +58,8 @@ class DialogosCompartidos : public QObject {
   explicit DialogosCompartidos(QObject* padre);
 
   QColor ultimoColor_ = Qt::black;
+  QPointer<QObject> contextoColor_;
+  ElegirColor elegirColor_;
   QString ultimoArchivo_;
   QString ultimoFiltro_;
   std::unique_ptr<QPrinter> impresora_;

@@ -7,6 +7,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <QMessageBox>
+
+#include "../graficos/DialogoModal.h"
 #include "BaseEjemplo.h"
 #include "results/estadisticas/TFormEstadisticasGraf.h"
 #include "results/graficos/BarraGrafico.h"
@@ -53,6 +56,8 @@ class TestFormEstadisticasGraf : public QObject {
   void tiemposEsperaCambiaColocacionCon3D();
   void logVacioAbreConNota();
   void cargasDeLaPaginaDeCargas();
+  void duracionDeLaVentanaPrincipal();
+  void duracionQueFalla();
   void piezaBorradaSinHueco();
   void cerrar();
 };
@@ -255,6 +260,44 @@ void TestFormEstadisticasGraf::cargasDeLaPaginaDeCargas() {
   ventana.SetCargasMaquina(prueba::Filas({"CodMaquina", "Carga"}, {{"M1", 70.0}}));
   ventana.show();
   QCOMPARE(Texto(ventana.SeriesOcupacionMaquina()->Puntos()), (QStringList{P(1, 2.0, "M1")}));
+}
+
+void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
+  BaseEjemplo base;
+  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  int llamadas = 0;
+  TFormEstadisticasGraf ventana;
+  ventana.SetLectorDuracion([&llamadas](FechaHora* inicio, FechaHora* fin, QString*) {
+    ++llamadas;
+    *inicio = Hora(8, 0);
+    *fin = Hora(9, 0);
+    return true;
+  });
+  ventana.show();
+  ventana.hide();
+  ventana.show();
+  QCOMPARE(llamadas, 1);  // once, when the window is first shown
+  QCOMPARE(Texto(ventana.SeriesOcupacionMaquina()->Puntos()),
+           (QStringList{P(1, 0.5, "M1"), P(2, 0.25, "M2")}));
+}
+
+void TestFormEstadisticasGraf::duracionQueFalla() {
+  BaseEjemplo base;
+  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  TFormEstadisticasGraf ventana;
+  ventana.SetLectorDuracion([](FechaHora*, FechaHora*, QString* error) {
+    *error = QStringLiteral("sin base de datos");
+    return false;
+  });
+  QString aviso;
+  prueba::AlAbrirse<QMessageBox>([&aviso](QMessageBox* m) {
+    aviso = m->text();
+    m->accept();
+  });
+  ventana.show();
+  QCOMPARE(aviso, QStringLiteral("sin base de datos"));
+  QVERIFY(ventana.isVisible());
+  QVERIFY(ventana.SeriesOcupacionMaquina()->Puntos().isEmpty());
 }
 
 void TestFormEstadisticasGraf::piezaBorradaSinHueco() {

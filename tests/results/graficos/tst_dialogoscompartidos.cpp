@@ -17,6 +17,7 @@ class TestDialogosCompartidos : public QObject {
  private slots:
   void unaSolaInstancia();
   void colorRecordado();
+  void dialogoDeColorDelPrograma();
 };
 
 void TestDialogosCompartidos::unaSolaInstancia() {
@@ -67,6 +68,32 @@ void TestDialogosCompartidos::colorRecordado() {
   });
   HerramientasGrafico::ColorFondo(&cargas, nullptr);
   QCOMPARE(inicial, QColor(0x00, 0x80, 0x00));
+}
+
+void TestDialogosCompartidos::dialogoDeColorDelPrograma() {
+  DialogosCompartidos* dialogos = DialogosCompartidos::Instancia();
+  QList<QColor> respuestas = {QColor(Qt::cyan)};
+  int preguntas = 0;
+  {
+    QObject ventanaPrincipal;
+    dialogos->SetElegirColor(&ventanaPrincipal, [&](QWidget*) -> std::optional<QColor> {
+      ++preguntas;
+      if (respuestas.isEmpty()) return std::nullopt;
+      return respuestas.takeFirst();
+    });
+    Grafico g;
+    QVERIFY(HerramientasGrafico::ColorFondo(&g, nullptr));
+    QCOMPARE(g.ColorFondo(), QColor(Qt::cyan));
+    QVERIFY(!HerramientasGrafico::ColorFondo(&g, nullptr));  // cancelled
+    QCOMPARE(g.ColorFondo(), QColor(Qt::cyan));
+    QCOMPARE(preguntas, 2);
+    QCOMPARE(dialogos->UltimoColor(), QColor(Qt::cyan));
+  }
+  // Once that window is gone the charts use their own dialog again.
+  AlAbrirse<QColorDialog>([](QColorDialog* d) { d->reject(); });
+  Grafico g;
+  QVERIFY(!HerramientasGrafico::ColorFondo(&g, nullptr));
+  QCOMPARE(preguntas, 2);
 }
 
 QTEST_MAIN(TestDialogosCompartidos)
