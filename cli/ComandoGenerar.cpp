@@ -51,14 +51,18 @@ class Lector {
   void Entero(const char* opcion, int i, int* destino) {
     if (!Bien() || !Tiene(opcion)) return;
     const auto r = Formato::LeerEntero(a_.Valores(O(opcion)).value(i));
-    if (r) *destino = r.valor();
-    else Falla(opcion, r.error());
+    if (r)
+      *destino = r.valor();
+    else
+      Falla(opcion, r.error());
   }
   void Numero(const char* opcion, int i, double* destino) {
     if (!Bien() || !Tiene(opcion)) return;
     const auto r = f_.LeerNumero(a_.Valores(O(opcion)).value(i));
-    if (r) *destino = r.valor();
-    else Falla(opcion, r.error());
+    if (r)
+      *destino = r.valor();
+    else
+      Falla(opcion, r.error());
   }
   /// "AAAA-MM-DD hh:mm:ss", or the date alone for midnight.
   void Fecha(const char* opcion, double* destino) {
@@ -75,8 +79,10 @@ class Lector {
       return;
     }
     const auto r = LecturaCampos::LeerFechaHora(QStringLiteral("--") + O(opcion), fecha, hora);
-    if (r) *destino = r.valor();
-    else error_ = r.error();
+    if (r)
+      *destino = r.valor();
+    else
+      error_ = r.error();
   }
   void Semilla(std::uint64_t* destino) {
     if (!Bien()) return;
