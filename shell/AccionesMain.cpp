@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "about/IconoVorsel.h"
+#include "shell/IconosDibujados.h"
 
 namespace vorsel {
 
@@ -49,7 +50,7 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
 
   const auto icono = [ventana](QStyle::StandardPixmap p) { return ventana->style()->standardIcon(p); };
   Accion(I::Cerrar1)->setIcon(icono(QStyle::SP_DialogCloseButton));
-  Accion(I::Abrirbasededatos1)->setIcon(icono(QStyle::SP_DriveHDIcon));
+  Accion(I::Abrirbasededatos1)->setIcon(IconosDibujados::BaseDatos());
   Accion(I::Nuevoproblema1)->setIcon(icono(QStyle::SP_FileIcon));
   Accion(I::Abrirproblema1)->setIcon(icono(QStyle::SP_DialogOpenButton));
   Accion(I::Guardarproblema1)->setIcon(icono(QStyle::SP_DialogSaveButton));

@@ -33,7 +33,8 @@ BarraOrdenEventos::BarraOrdenEventos(QTableView* rejilla, QWidget* parent)
     auto* boton = new QToolButton(this);
     boton->setObjectName(NombreBoton(etiqueta));
     boton->setCheckable(true);
-    boton->setAutoRaise(true);
+    // Framed, so that the button that is down shows as pressed.
+    boton->setAutoRaise(false);
     const bool ascendente = etiqueta % 2 == 1;
     boton->setArrowType(ascendente ? Qt::DownArrow : Qt::UpArrow);
     const QString columna = QString::fromLatin1(kColumnas[(etiqueta - 1) / 2]);

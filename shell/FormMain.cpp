@@ -6,7 +6,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +21,7 @@
 #include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/ErrorOrden.h"
+#include "shell/IconosDibujados.h"
 #include "shell/OrdenesCalculo.h"
 #include "shell/OrdenesMain.h"
 #include "shell/PaginaCargas.h"
@@ -89,7 +89,7 @@ void FormMain::CrearPaginas() {
   PaginaRejilla* paginaPiezas = PaginaTabla(QStringLiteral("DBGrid3"), piezas);
   QToolButton* color = paginaPiezas->Panel()->AnadirBoton(
       QStringLiteral("SpeedButton1"), tr("Color de la pieza en el GANTT"),
-      style()->standardIcon(QStyle::SP_DesktopIcon));
+      IconosDibujados::Colores());
   connect(color, &QToolButton::clicked, this,
           [this, paginaPiezas] { ordenes_->ColorPieza(paginaPiezas->Rejilla()); });
   rutaPieza_ = new PaginaHojaRutaPorPieza(*modelos_, paginas_);

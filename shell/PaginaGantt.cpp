@@ -23,6 +23,7 @@ PaginaGantt::PaginaGantt(ModelosDatos& modelos, QWidget* parent) : QWidget(paren
   divisor_->addWidget(grafico_);
   divisor_->setStretchFactor(0, 2);
   divisor_->setStretchFactor(1, 3);
+  divisor_->setSizes({400, 600});
   disposicion->addWidget(divisor_);
 }
 

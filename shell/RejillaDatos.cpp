@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RejillaDatos.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -20,6 +21,7 @@ namespace {
 
 /// Preferred widths of the columns, from the column definitions.
 QList<ColumnaModelo> ColumnasDe(QAbstractItemModel* modelo) {
+  if (auto* proxy = qobject_cast<QAbstractProxyModel*>(modelo)) return ColumnasDe(proxy->sourceModel());
   if (auto* t = qobject_cast<ModeloTabla*>(modelo)) return t->Columnas();
   if (auto* p = qobject_cast<ModeloConsultaPaginada*>(modelo)) return p->Columnas();
   if (auto* r = qobject_cast<ModeloResultado*>(modelo)) return r->Columnas();
