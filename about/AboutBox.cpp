@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -33,6 +34,27 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
   etiqueta->move(x, y);
   etiqueta->adjustSize();
   return etiqueta;
+}
+
+/// The places of the labels are fixed; where the desktop lacks Tahoma and
+/// its replacement is wider, a label's letters are made smaller until its
+/// text fits the room it has (ancho × alto pixels), so that no text runs
+/// into its neighbour.
+void Encajar(QLabel* etiqueta, int ancho, int alto = 1000) {
+  QFont letra = etiqueta->font();
+  for (int pixeles = letra.pixelSize(); pixeles >= 8; --pixeles) {
+    letra.setPixelSize(pixeles);
+    const QFontMetrics medida(letra);
+    const QRect ocupa = etiqueta->wordWrap()
+                            ? medida.boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, etiqueta->text())
+                            : medida.boundingRect(etiqueta->text());
+    if (ocupa.width() <= ancho && ocupa.height() <= alto) break;
+  }
+  etiqueta->setFont(letra);
+  if (etiqueta->wordWrap())
+    etiqueta->resize(ancho, alto);
+  else
+    etiqueta->adjustSize();
 }
 
 }  // namespace
@@ -79,13 +101,15 @@ void AboutBox::construirPanel() {
   QLabel* nombre = Etiqueta(panel, QStringLiteral("ProductName"), QStringLiteral("Vorsel"), 67, 10);
   nombre->setFont(LetraTahoma(19, true));
   nombre->setStyleSheet(QStringLiteral("color: maroon;"));
-  nombre->adjustSize();
+  Encajar(nombre, 197 - 67 - 4);
 
-  Etiqueta(panel, QStringLiteral("Label4"), tr("Versión"), 197, 15);
-  Etiqueta(panel, QStringLiteral("Version"), QStringLiteral("2014 · A"), 237, 15);
-  Etiqueta(panel, QStringLiteral("Comments"), tr("Hecho por el Proyecto Vorsel"), 67, 37);
-  Etiqueta(panel, QStringLiteral("Label3"), tr("Proyecto Vorsel"), 67, 52);
-  Etiqueta(panel, QStringLiteral("Label5"), tr("Software libre para la enseñanza"), 67, 67);
+  Encajar(Etiqueta(panel, QStringLiteral("Label4"), tr("Versión"), 197, 15), 237 - 197 - 3);
+  Encajar(Etiqueta(panel, QStringLiteral("Version"), QStringLiteral("2014 · A"), 237, 15), 120);
+  Encajar(Etiqueta(panel, QStringLiteral("Comments"), tr("Hecho por el Proyecto Vorsel"), 67, 37),
+          369 - 67 - 4);
+  Encajar(Etiqueta(panel, QStringLiteral("Label3"), tr("Proyecto Vorsel"), 67, 52), 396 - 67 - 4);
+  Encajar(Etiqueta(panel, QStringLiteral("Label5"), tr("Software libre para la enseñanza"), 67, 67),
+          407 - 67 - 4);
 
   struct Enlace {
     const char* nombre;
@@ -105,7 +129,7 @@ void AboutBox::construirPanel() {
     auto* etiqueta = new EtiquetaEnlace(e.texto, panel);
     etiqueta->setObjectName(QString::fromLatin1(e.nombre));
     etiqueta->move(e.x, e.y);
-    etiqueta->adjustSize();
+    Encajar(etiqueta, kAnchoCliente - e.x - 6);
     connect(etiqueta, &EtiquetaEnlace::pulsada, this, e.accion);
   }
 
@@ -115,17 +139,16 @@ void AboutBox::construirPanel() {
   imagen->setPixmap(InsigniaLicencia::Pixmap(136, 46));
 
   auto* terminos = new QLabel(
-      tr("Vorsel es software libre: puede redistribuirlo y modificarlo según los "
-         "términos de la Licencia Pública General de GNU, publicada por la Free "
-         "Software Foundation, en su versión 3 o (a su elección) cualquier versión "
-         "posterior. Se distribuye con la esperanza de que sea útil, pero SIN "
-         "NINGUNA GARANTÍA, ni siquiera la garantía implícita de COMERCIABILIDAD o "
-         "IDONEIDAD PARA UN PROPÓSITO PARTICULAR. Consulte la licencia para más detalles."),
+      tr("Vorsel es software libre: puede redistribuirlo y modificarlo según la Licencia "
+         "Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. "
+         "Se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA, ni "
+         "siquiera la implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR."),
       panel);
   terminos->setObjectName(QStringLiteral("Label8"));
   terminos->setWordWrap(true);
-  terminos->setGeometry(67, 162, kAnchoCliente - 67 - 24, 72);
+  terminos->move(67, 162);
   terminos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Encajar(terminos, kAnchoCliente - 67 - 24, 239 - 162 - 3);
 
   auto* aceptar = new QPushButton(tr("Aceptar"), panel);
   aceptar->setObjectName(QStringLiteral("BitBtn1"));

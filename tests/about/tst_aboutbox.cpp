@@ -17,6 +17,7 @@ class PruebaAboutBox : public QObject {
   void ventana();
   void posiciones_data();
   void posiciones();
+  void sinSolapes();
   void enlaces_data();
   void enlaces();
   void correo();
@@ -35,7 +36,12 @@ void PruebaAboutBox::ventana() {
   QCOMPARE(nombre->font().pixelSize(), 19);
   QCOMPARE(caja.findChild<QLabel*>(QStringLiteral("Version"))->text(), QStringLiteral("2014 · A"));
   QCOMPARE(caja.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Versión"));
-  QCOMPARE(caja.findChild<QLabel*>(QStringLiteral("Label2"))->font().pixelSize(), 11);
+  // Tahoma at 11 pixels, smaller only where a wider replacement font would
+  // not fit.
+  for (QLabel* l : caja.findChildren<QLabel*>()) {
+    if (l == nombre) continue;
+    QVERIFY(l->font().pixelSize() <= 11 && l->font().pixelSize() >= 8);
+  }
   QVERIFY(!caja.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
   QVERIFY(!caja.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
   QCOMPARE(caja.accionEnviarCorreo()->text(), QStringLiteral("&Enviar email..."));
@@ -70,6 +76,26 @@ void PruebaAboutBox::posiciones() {
   QCOMPARE(w->pos(), posicion);
   // Nothing sticks out of the window.
   QVERIFY2(QRect(QPoint(0, 0), caja.size()).contains(w->geometry()), qPrintable(control));
+}
+
+// Texts on one line do not run into each other, whatever font replaces
+// Tahoma.
+void PruebaAboutBox::sinSolapes() {
+  AboutBox caja;
+  const QStringList nombres = {"ProductName", "Label4", "Version", "Comments", "Label2", "Label3",
+                               "Label5", "Label1", "Label9", "Label7", "Image1", "Label8", "BitBtn1"};
+  for (const QString& a : nombres) {
+    for (const QString& b : nombres) {
+      if (a >= b) continue;
+      auto* wa = caja.findChild<QLabel*>(a);
+      auto* wb = caja.findChild<QLabel*>(b);
+      if (!wa || !wb) continue;
+      // Compare the room the texts take, not the label boxes.
+      const QRect ra(wa->pos(), wa->sizeHint().boundedTo(wa->size()));
+      const QRect rb(wb->pos(), wb->sizeHint().boundedTo(wb->size()));
+      QVERIFY2(!ra.intersects(rb), qPrintable(a + QStringLiteral(" / ") + b));
+    }
+  }
 }
 
 void PruebaAboutBox::enlaces_data() {
