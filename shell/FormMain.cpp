@@ -56,7 +56,12 @@ FormMain::FormMain(Dialogos& dialogos, QWidget* parent)
   InicializaVariables();
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain() {
+  // The grids go before the models they show, and no page change reaches
+  // a window that is being destroyed.
+  disconnect(paginas_, nullptr, this, nullptr);
+  delete paginas_;
+}
 
 void FormMain::InicializaVariables() {
   ordenes_->EstablecerFicheroProblema(QString());
