@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/gantt/BarraGantt.h"
+
+#include <QAction>
+#include <QDate>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "results/gantt/CajaFecha.h"
+#include "results/gantt/GraficoGantt.h"
+#include "results/gantt/VistaGantt.h"
+#include "results/graficos/BarraGrafico.h"
+
+namespace vorsel {
+
+BarraGantt::BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
+    : QToolBar(parent), vista_(vista) {
+  setObjectName(QStringLiteral("ToolBar4"));
+  setIconSize(QSize(24, 24));
+  setMovable(false);
+  GraficoGantt* grafico = vista_->Grafico();
+
+  if (lugar == Lugar::Pagina) {
+    connect(Nueva(QStringLiteral("ToolButton38"), Icono(QStringLiteral("pantalla_completa")),
+                  tr("Pantalla completa")),
+            &QAction::triggered, this, &BarraGantt::pantallaCompletaPedida);
+  } else {
+    connect(Nueva(QStringLiteral("ToolButton1"), QIcon(QStringLiteral(":/graficos/iconos/cerrar.svg")), QString()),
+            &QAction::triggered, this, &BarraGantt::cerrarPedido);
+  }
+  addSeparator();
+  const auto herramienta = [&](HerramientaGrafico h, const QString& nombre) {
+    QAction* accion = BarraGrafico::CreaAccion(h, grafico, TextosBarra::VentanaPrincipal, this);
+    Agrega(accion, nombre);
+    return accion;
+  };
+  herramienta(HerramientaGrafico::Copiar, QStringLiteral("ToolButton21"));
+  herramienta(HerramientaGrafico::Guardar, QStringLiteral("ToolButton22"));
+  herramienta(HerramientaGrafico::Imprimir, QStringLiteral("ToolButton23"));
+  addSeparator();
+  herramienta(HerramientaGrafico::Vista3D, QStringLiteral("TB3Dx"))->setChecked(true);
+
+  QAction* ajustar = Nueva(QStringLiteral("TBClient"), Icono(QStringLiteral("ajustar")), tr("Ajustar a panel"));
+  ajustar->setCheckable(true);
+  // Both start fitted; the page with the button up, the window with it down.
+  vista_->setAjustado(true);
+  ajustar->setChecked(lugar == Lugar::Ventana);
+  connect(ajustar, &QAction::toggled, vista_, &VistaGantt::setAjustado);
+  connect(vista_, &VistaGantt::ajustadoCambiado, ajustar, [ajustar](bool ajustado) {
+    const QSignalBlocker bloqueo(ajustar);
+    if (!ajustado) ajustar->setChecked(false);
+  });
+
+  connect(Nueva(QStringLiteral("TBAba"), Icono(QStringLiteral("aumenta_largo")), tr("Aumenta largo")),
+          &QAction::triggered, vista_, &VistaGantt::AumentaLargo);
+  connect(Nueva(QStringLiteral("TBDer"), Icono(QStringLiteral("aumenta_ancho")), tr("Aumenta ancho")),
+          &QAction::triggered, vista_, &VistaGantt::AumentaAncho);
+  connect(Nueva(QStringLiteral("TBArr"), Icono(QStringLiteral("disminuye_largo")), tr("Disminuye largo")),
+          &QAction::triggered, vista_, &VistaGantt::DisminuyeLargo);
+  connect(Nueva(QStringLiteral("TBIzq"), Icono(QStringLiteral("disminuye_ancho")), tr("Disminuye ancho")),
+          &QAction::triggered, vista_, &VistaGantt::DisminuyeAncho);
+  addSeparator();
+  herramienta(HerramientaGrafico::Fondo, QStringLiteral("ToolButton33"));
+  addSeparator();
+
+  maximoAutomatico_ =
+      Nueva(QStringLiteral("TBMaxF"), Icono(QStringLiteral("maximo_automatico")), tr("Máximo automático"));
+  maximoAutomatico_->setCheckable(true);
+  maximoAutomatico_->setChecked(true);
+  connect(maximoAutomatico_, &QAction::toggled, this, &BarraGantt::AplicaMaximo);
+
+  altoBarras_ = new QSpinBox(this);
+  altoBarras_->setObjectName(QStringLiteral("RxSpinEdit1"));
+  altoBarras_->setRange(0, 100);
+  altoBarras_->setValue(6);
+  grafico->setAltoBarra(altoBarras_->value());
+  connect(altoBarras_, &QSpinBox::valueChanged, grafico, &GraficoGantt::setAltoBarra);
+  addWidget(altoBarras_);
+
+  maxF_ = new CajaFecha(this);
+  maxF_->setObjectName(QStringLiteral("MaxF"));
+  accionMaxF_ = addWidget(maxF_);
+  accionMaxF_->setVisible(false);
+  connect(maxF_, &CajaFecha::cambiada, this, &BarraGantt::AplicaMaximo);
+}
+
+QIcon BarraGantt::Icono(const QString& nombre) {
+  return QIcon(QStringLiteral(":/gantt/iconos/%1.svg").arg(nombre));
+}
+
+void BarraGantt::Agrega(QAction* accion, const QString& nombre) {
+  accion->setParent(this);
+  accion->setObjectName(nombre);
+  addAction(accion);
+  if (QWidget* boton = widgetForAction(accion)) boton->setObjectName(nombre);
+}
+
+QAction* BarraGantt::Nueva(const QString& nombre, const QIcon& icono, const QString& pista) {
+  auto* accion = new QAction(icono, pista, this);
+  accion->setToolTip(pista);
+  Agrega(accion, nombre);
+  return accion;
+}
+
+QAction* BarraGantt::Accion(const QString& nombre) const { return findChild<QAction*>(nombre); }
+
+bool BarraGantt::MaximoFechaVisible() const { return accionMaxF_->isVisible(); }
+
+void BarraGantt::AplicaMaximo() {
+  GraficoGantt* grafico = vista_->Grafico();
+  if (maximoAutomatico_->isChecked()) {
+    accionMaxF_->setVisible(false);
+    grafico->setMaximoTiempo(std::nullopt);
+    return;
+  }
+  accionMaxF_->setVisible(true);
+  // While the field holds no valid date (empty, or part-way through typing)
+  // the range stays automatic rather than jumping back to 1899.
+  const auto fecha = maxF_->Fecha();
+  if (fecha)
+    grafico->setMaximoTiempo(static_cast<double>(QDate(1899, 12, 30).daysTo(*fecha)));
+  else
+    grafico->setMaximoTiempo(std::nullopt);
+}
+
+}  // namespace vorsel

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tool bar of a Gantt chart, on the Gantt page and in the Gantt window.
+#pragma once
+
+#include <QIcon>
+#include <QToolBar>
+
+class QAction;
+class QSpinBox;
+
+namespace vorsel {
+
+class CajaFecha;
+class VistaGantt;
+
+/// Left to right: full screen (page) or close (window), copy, save, print,
+/// 3D, fit to panel, enlarge and shrink length and width, background colour,
+/// automatic maximum, bar height and the maximum date. Each action has the
+/// object name of the button it stands for ("TB3Dx", "TBClient"...). Copy,
+/// save, print, 3D and background are the shared chart tools.
+class BarraGantt : public QToolBar {
+  Q_OBJECT
+
+ public:
+  enum class Lugar {
+    Pagina,   ///< the Gantt page: "Pantalla completa" first, fitting up at start
+    Ventana,  ///< the Gantt window: a close button first, fitting down at start
+  };
+
+  BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent = nullptr);
+
+  QAction* Accion(const QString& nombre) const;
+  QSpinBox* AltoBarras() const { return altoBarras_; }
+  CajaFecha* MaximoFecha() const { return maxF_; }
+  /// Whether the date field is shown (only while "Máximo automático" is up).
+  bool MaximoFechaVisible() const;
+
+  static QIcon Icono(const QString& nombre);
+
+ signals:
+  void pantallaCompletaPedida();
+  void cerrarPedido();
+
+ private:
+  QAction* Nueva(const QString& nombre, const QIcon& icono, const QString& pista);
+  void Agrega(QAction* accion, const QString& nombre);
+  void AplicaMaximo();
+
+  VistaGantt* vista_ = nullptr;
+  QSpinBox* altoBarras_ = nullptr;
+  CajaFecha* maxF_ = nullptr;
+  QAction* accionMaxF_ = nullptr;
+  QAction* maximoAutomatico_ = nullptr;
+};
+
+}  // namespace vorsel

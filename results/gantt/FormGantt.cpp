@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/gantt/FormGantt.h"
+
+#include <QVBoxLayout>
+
+#include "results/gantt/BarraGantt.h"
+#include "results/gantt/GraficoGantt.h"
+#include "results/gantt/VistaGantt.h"
+
+namespace vorsel {
+
+FormGantt::FormGantt(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormGantt"));
+  setWindowTitle(tr("Gantt"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  vista_ = new VistaGantt(this);
+  barra_ = new BarraGantt(vista_, BarraGantt::Lugar::Ventana, this);
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(2, 2, 2, 2);
+  capa->setSpacing(2);
+  capa->addWidget(barra_);
+  capa->addWidget(vista_, 1);
+  connect(barra_, &BarraGantt::cerrarPedido, this, &QDialog::accept);
+}
+
+void FormGantt::setTareas(std::vector<TareaGantt> tareas) { vista_->Grafico()->setTareas(std::move(tareas)); }
+
+int FormGantt::Ejecuta() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  return exec();
+}
+
+}  // namespace vorsel

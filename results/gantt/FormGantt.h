@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Gantt chart alone in a maximised window.
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+#include "results/gantt/TareaGantt.h"
+
+namespace vorsel {
+
+class BarraGantt;
+class VistaGantt;
+
+/// Caption "Gantt": the tool bar (starting with a close button, fitting on)
+/// and the chart, without task grid or read-outs.
+class FormGantt : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FormGantt(QWidget* parent = nullptr);
+
+  void setTareas(std::vector<TareaGantt> tareas);
+  VistaGantt* Vista() const { return vista_; }
+  BarraGantt* Barra() const { return barra_; }
+
+  /// Shows the window maximised and waits until it is closed.
+  int Ejecuta();
+
+ private:
+  VistaGantt* vista_ = nullptr;
+  BarraGantt* barra_ = nullptr;
+};
+
+}  // namespace vorsel
