@@ -102,9 +102,9 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
       op.semilla = o.semilla;
       double mejor = 1e300;
       double mejorCpu = 1e300;
-      Resultado r;
+      ResultadoCalculo r;
       for (int k = 0; k < o.repeticiones; ++k) {
-        r = Resultado{};  // free the previous run's rows before timing the next
+        r = ResultadoCalculo{};  // free the previous run's rows before timing the next
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = SegundosCpu();
         r = Calcular(p, op);

@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 
 namespace vorsel::bench {
 
 /// Writes one calculation's rows (numbering, events, register) the way the
 /// program does and returns the seconds it took. This is the hook for the
 /// database part of the measurement.
-using EscritorResultado = std::function<double(const Problema&, const Resultado&)>;
+using EscritorResultado = std::function<double(const Problema&, const ResultadoCalculo&)>;
 
 /// Parses the options (see bench/README.md), generates each problem, runs the
 /// engine and, when `escritor` is given, the writer; prints one line per case.

@@ -18,7 +18,7 @@ bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> has
   opciones.semilla = semilla;
   opciones.tActualPrevio = estado->tActual;
 
-  Resultado resultado = Calcular(problema, opciones);
+  ResultadoCalculo resultado = Calcular(problema, opciones);
   if (resultado.rechazado) {
     if (error) *error = QString::fromStdString(resultado.error.value_or(std::string()));
     return false;

@@ -6,7 +6,7 @@
 #include "db/Consultas.h"
 #include "db/ResultadoConsulta.h"
 
-#include <vorsel/engine/Resultado.h>
+#include <vorsel/engine/ResultadoCalculo.h>
 
 #include <optional>
 

@@ -153,7 +153,7 @@ bool PuenteMotor::PrepararOpciones(Opciones* opciones, QString* error) {
   return SiguientesClaves(&opciones->siguienteIdEvento, &opciones->siguienteIdReg, error);
 }
 
-bool PuenteMotor::EscribirResultado(const Resultado& resultado, QString* error) {
+bool PuenteMotor::EscribirResultado(const ResultadoCalculo& resultado, QString* error) {
   if (resultado.rechazado) return true;
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;

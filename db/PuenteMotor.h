@@ -9,7 +9,7 @@
 
 #include "vorsel/engine/Opciones.h"
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 
 namespace vorsel {
 
@@ -32,7 +32,7 @@ class PuenteMotor {
   /// dates rounded to the millisecond. A refused problem writes nothing. If
   /// the number of part or machine rows no longer matches the numbering,
   /// nothing is written and the error says so.
-  static bool EscribirResultado(const Resultado& resultado, QString* error = nullptr);
+  static bool EscribirResultado(const ResultadoCalculo& resultado, QString* error = nullptr);
 };
 
 }  // namespace vorsel

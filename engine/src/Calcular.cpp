@@ -7,9 +7,9 @@
 
 namespace vorsel {
 
-Resultado Calcular(const Problema& problema, const Opciones& opciones) {
+ResultadoCalculo Calcular(const Problema& problema, const Opciones& opciones) {
   if (auto rechazo = ValidarLimites(problema)) {
-    Resultado r;
+    ResultadoCalculo r;
     r.rechazado = true;
     r.error = std::move(rechazo);
     r.tActual = opciones.tActualPrevio;
@@ -27,7 +27,7 @@ Resultado Calcular(const Problema& problema, const Opciones& opciones) {
   } catch (const ErrorCalculo& e) {
     error = e.what();
   }
-  Resultado r = std::move(simulador).TomarResultado();
+  ResultadoCalculo r = std::move(simulador).TomarResultado();
   r.error = std::move(error);
   return r;
 }

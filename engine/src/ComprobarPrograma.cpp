@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 #include "vorsel/engine/Tiempo.h"
 
 namespace vorsel {
@@ -22,7 +22,7 @@ struct Tramo {
 
 class Comprobador {
  public:
-  Comprobador(const Problema& p, const Resultado& r) : p_(p), r_(r) {
+  Comprobador(const Problema& p, const ResultadoCalculo& r) : p_(p), r_(r) {
     for (const FilaHojaRuta& f : p.hojaRuta)
       if (f.codPieza && f.codMaquina && f.fase)
         hojaRuta_.emplace(std::make_tuple(*f.codPieza, *f.codMaquina, *f.fase), &f);
@@ -153,7 +153,7 @@ class Comprobador {
   }
 
   const Problema& p_;
-  const Resultado& r_;
+  const ResultadoCalculo& r_;
   std::map<std::tuple<std::string, std::string, std::int32_t>, const FilaHojaRuta*> hojaRuta_;
   std::map<std::int32_t, const FilaPedido*> pedidos_;
   std::map<std::int32_t, std::vector<Tramo>> tramos_;
@@ -163,7 +163,7 @@ class Comprobador {
 
 }  // namespace
 
-std::vector<std::string> ComprobarPrograma(const Problema& problema, const Resultado& resultado) {
+std::vector<std::string> ComprobarPrograma(const Problema& problema, const ResultadoCalculo& resultado) {
   return Comprobador(problema, resultado).Ejecutar();
 }
 

@@ -291,8 +291,8 @@ std::vector<MaquinaSim> Simulador::MaquinasSim() const {
   return m;
 }
 
-Resultado Simulador::TomarResultado() && {
-  Resultado r;
+ResultadoCalculo Simulador::TomarResultado() && {
+  ResultadoCalculo r;
   r.eventos = std::move(eventos_);
   r.regPedBuf = std::move(regPedBuf_);
   r.nPieza.resize(problema_.piezas.size());

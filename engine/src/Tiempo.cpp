@@ -29,7 +29,14 @@ double RedondeaDecimales(double x, int n) {
 }
 
 std::int64_t DiasAMilisegundos(FechaHora dias) {
-  return static_cast<std::int64_t>(RedondeoPar(dias * kMilisegundosPorDia));
+  // Callers check that dates are real ones; a value beyond what 64 bits hold
+  // saturates instead of overflowing, and NaN gives 0.
+  const double ms = RedondeoPar(dias * kMilisegundosPorDia);
+  if (std::isnan(ms)) return 0;
+  constexpr double kLimite = 9.2e18;  // just inside the int64 range
+  if (ms >= kLimite) return static_cast<std::int64_t>(kLimite);
+  if (ms <= -kLimite) return -static_cast<std::int64_t>(kLimite);
+  return static_cast<std::int64_t>(ms);
 }
 
 FechaHora MilisegundosADias(std::int64_t ms) {

@@ -50,8 +50,8 @@ bool CalculoAnterior() {
       nullptr);
 }
 
-Resultado Calculo(std::int64_t idEvento, std::int64_t idReg) {
-  Resultado r;
+ResultadoCalculo Calculo(std::int64_t idEvento, std::int64_t idReg) {
+  ResultadoCalculo r;
   r.nPieza = {1, 2};
   r.nMaq = {1, 2, 3};
   const double t = prueba::kDia + 3.0 / 2048;  // an exact half millisecond after 00:02:06.562
@@ -147,7 +147,7 @@ void TestPuenteMotor::problemaRechazadoNoEscribeNada() {
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());
   const QString antes = Resultados() + Numeracion();
-  Resultado r = Calculo(4, 3);
+  ResultadoCalculo r = Calculo(4, 3);
   r.rechazado = true;
   QString error;
   QVERIFY2(PuenteMotor::EscribirResultado(r, &error), qPrintable(error));
@@ -170,7 +170,7 @@ void TestPuenteMotor::fallaAlEscribirNoCambiaNada() {
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());
   const QString antes = Resultados() + Numeracion();
-  Resultado r = Calculo(4, 3);
+  ResultadoCalculo r = Calculo(4, 3);
   if (fallo == QLatin1String("pieza")) r.nPieza.push_back(3);
   if (fallo == QLatin1String("maquina")) r.nMaq.pop_back();
   if (fallo == QLatin1String("evento")) r.eventos[2].idEvento = 4;
@@ -187,7 +187,7 @@ void TestPuenteMotor::muchosEventos() {
   prueba::BaseTemporal base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   constexpr int kEventos = 150000;
-  Resultado r;
+  ResultadoCalculo r;
   r.eventos.reserve(kEventos);
   r.regPedBuf.reserve(kEventos / 3);
   for (int i = 0; i < kEventos; ++i) {

@@ -19,7 +19,7 @@ using prueba::Hora;
 
 struct Averia {
   std::string nombre;
-  std::function<void(Resultado&)> romper;
+  std::function<void(ResultadoCalculo&)> romper;
   std::string fallo;  // a piece of the expected complaint
 };
 
@@ -27,7 +27,7 @@ class ComprobarProgramaTest : public testing::TestWithParam<Averia> {};
 
 TEST_P(ComprobarProgramaTest, DetectaLaAveria) {
   const Problema p = EjemploDosMaquinas();
-  Resultado r = Calcular(p);
+  ResultadoCalculo r = Calcular(p);
   ASSERT_TRUE(ComprobarPrograma(p, r).empty());
   GetParam().romper(r);
   const auto fallos = ComprobarPrograma(p, r);
@@ -43,27 +43,27 @@ INSTANTIATE_TEST_SUITE_P(
     Averias, ComprobarProgramaTest,
     testing::Values(
         Averia{"solape_en_una_maquina",
-               [](Resultado& r) {
+               [](ResultadoCalculo& r) {
                  r.eventos[5].tEvento = Hora(8, 10);
                  r.eventos[7].tEvento = Hora(8, 25);
                },
                "empieza antes de que acabe"},
-        Averia{"fin_distinto_del_proceso", [](Resultado& r) { r.eventos[8].tEvento = Hora(8, 26); },
+        Averia{"fin_distinto_del_proceso", [](ResultadoCalculo& r) { r.eventos[8].tEvento = Hora(8, 26); },
                "inicio más el tiempo de proceso"},
-        Averia{"inicio_antes_de_llegar", [](Resultado& r) { r.eventos[0].tEvento = Hora(8, 5); },
+        Averia{"inicio_antes_de_llegar", [](ResultadoCalculo& r) { r.eventos[0].tEvento = Hora(8, 5); },
                "empieza antes de llegar"},
-        Averia{"hora_no_redondeada", [](Resultado& r) { r.eventos[8].tEvento += 1e-10; },
+        Averia{"hora_no_redondeada", [](ResultadoCalculo& r) { r.eventos[8].tEvento += 1e-10; },
                "milisegundo exacto"},
-        Averia{"tipo_fuera_de_secuencia", [](Resultado& r) { r.eventos[2].evento = kFin; },
+        Averia{"tipo_fuera_de_secuencia", [](ResultadoCalculo& r) { r.eventos[2].evento = kFin; },
                "se esperaba el tipo 2"},
         Averia{"cola_final_que_no_cuadra",
-               [](Resultado& r) { r.maquinasSim[1].cola.push_back(EntradaCola{}); },
+               [](ResultadoCalculo& r) { r.maquinasSim[1].cola.push_back(EntradaCola{}); },
                "la cola final"},
-        Averia{"registro_que_salta", [](Resultado& r) { r.regPedBuf[1].numPedidos = 3; },
+        Averia{"registro_que_salta", [](ResultadoCalculo& r) { r.regPedBuf[1].numPedidos = 3; },
                "no cambia en uno"},
-        Averia{"id_que_no_sigue", [](Resultado& r) { r.eventos[4].idEvento = 40; },
+        Averia{"id_que_no_sigue", [](ResultadoCalculo& r) { r.eventos[4].idEvento = 40; },
                "no sigue al anterior"},
-        Averia{"evento_tras_uno_sin_procesar", [](Resultado& r) { r.eventos[3].ejecutado = false; },
+        Averia{"evento_tras_uno_sin_procesar", [](ResultadoCalculo& r) { r.eventos[3].ejecutado = false; },
                "sin procesar"}),
     prueba::PorNombre());
 

@@ -42,7 +42,7 @@ TEST_P(ErrorCalculoTest, SeDetieneConMensajeYConservaLoHecho) {
   ConstructorProblema c = Base();
   c.Pedido("A", 1, Hora(8, 0));
   caso.preparar(c);
-  const Resultado r = Calcular(c);
+  const ResultadoCalculo r = Calcular(c);
   ASSERT_TRUE(r.error.has_value());
   EXPECT_FALSE(r.rechazado);
   for (const std::string& trozo : caso.mensaje)
@@ -124,7 +124,7 @@ TEST(ErrorCalculo, LosRegistrosYLasColasQuedanComoIban) {
   ConstructorProblema c = Base();
   c.Fase("B", "M1", 10, 1, std::nullopt);
   c.Pedido("A", 1, Hora(8, 0)).Pedido("B", 1, Hora(9, 0));
-  const Resultado r = Calcular(c);
+  const ResultadoCalculo r = Calcular(c);
   ASSERT_TRUE(r.error.has_value());
   EXPECT_EQ(r.regPedBuf.size(), 4u);
   EXPECT_TRUE(r.maquinasSim[1].cola.empty());

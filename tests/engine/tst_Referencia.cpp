@@ -18,7 +18,7 @@
 namespace vorsel {
 namespace {
 
-void EsperarIguales(const Resultado& motor, const Resultado& ref) {
+void EsperarIguales(const ResultadoCalculo& motor, const ResultadoCalculo& ref) {
   EXPECT_EQ(motor.error.has_value(), ref.error.has_value()) << motor.error.value_or("");
   EXPECT_EQ(motor.eventos, ref.eventos);
   EXPECT_EQ(motor.regPedBuf, ref.regPedBuf);
@@ -39,7 +39,7 @@ TEST(Referencia, HastaElFinal) {
     Opciones o;
     o.semilla = semilla;
     o.siguienteIdEvento = 10;
-    const Resultado motor = Calcular(p, o);
+    const ResultadoCalculo motor = Calcular(p, o);
     EsperarIguales(motor, prueba::CalcularReferencia(p, o));
     EXPECT_FALSE(motor.error.has_value()) << *motor.error;
     prueba::EsperarProgramaValido(p, motor);
@@ -55,7 +55,7 @@ TEST(Referencia, HastaUnaFecha) {
     // Cut-offs on the release times, between them and on the minute after.
     for (const int minuto : {0, 15, 16, 30, 45, 61, 75}) {
       o.hasta = prueba::Hora(8, minuto);
-      const Resultado motor = Calcular(p, o);
+      const ResultadoCalculo motor = Calcular(p, o);
       EsperarIguales(motor, prueba::CalcularReferencia(p, o));
       prueba::EsperarProgramaValido(p, motor);
     }
@@ -70,7 +70,7 @@ TEST(Referencia, ColasLargas) {
     const Problema p = prueba::ProblemaAleatorio(semilla, false, 300, 2);
     Opciones o;
     o.semilla = semilla;
-    const Resultado motor = Calcular(p, o);
+    const ResultadoCalculo motor = Calcular(p, o);
     EsperarIguales(motor, prueba::CalcularReferencia(p, o));
     prueba::EsperarProgramaValido(p, motor);
   }
@@ -83,7 +83,7 @@ TEST(Referencia, ConErroresEnLasTablas) {
     const Problema p = prueba::ProblemaAleatorio(semilla, true);
     Opciones o;
     o.semilla = semilla;
-    const Resultado motor = Calcular(p, o);
+    const ResultadoCalculo motor = Calcular(p, o);
     EsperarIguales(motor, prueba::CalcularReferencia(p, o));
     conError += motor.error.has_value();
   }

@@ -60,7 +60,7 @@ const std::vector<RegistroBuffer> kRegistrosEjemplo{
 
 TEST(EjemploTrabajado, DoceEventosYOchoRegistrosEnOrden) {
   const Problema p = EjemploDosMaquinas();
-  const Resultado r = CalcularComprobado(p);
+  const ResultadoCalculo r = CalcularComprobado(p);
   EXPECT_EQ(r.eventos, kEventosEjemplo);
   EXPECT_EQ(r.regPedBuf, kRegistrosEjemplo);
   EXPECT_EQ(r.tActual, Hora(8, 35));
@@ -81,7 +81,7 @@ TEST(EjemploTrabajado, LasClavesSiguenDondeLasDejoElCalculoAnterior) {
   Opciones o;
   o.siguienteIdEvento = 501;
   o.siguienteIdReg = 71;
-  const Resultado r = CalcularComprobado(EjemploDosMaquinas(), o);
+  const ResultadoCalculo r = CalcularComprobado(EjemploDosMaquinas(), o);
   ASSERT_EQ(r.eventos.size(), 12u);
   EXPECT_EQ(r.eventos.front().idEvento, 501);
   EXPECT_EQ(r.eventos.back().idEvento, 512);
@@ -93,7 +93,7 @@ TEST(HastaFecha, A_las_0810_M1_trabaja_con_A_y_B_espera) {
   const Problema p = EjemploDosMaquinas();
   Opciones o;
   o.hasta = Hora(8, 10);
-  const Resultado r = CalcularComprobado(p, o);
+  const ResultadoCalculo r = CalcularComprobado(p, o);
 
   const std::vector<Evento> esperados{kEventosEjemplo[0], kEventosEjemplo[1], kEventosEjemplo[2],
                                       Ev(4, kFin, 1, 1, 1, Hora(8, 15), 1, false)};
@@ -134,7 +134,7 @@ TEST_P(CorteTest, ProcesaSoloLosInstantesAnteriores) {
   Opciones o;
   o.hasta = c.hasta;
   o.tActualPrevio = 1.0;
-  const Resultado r = CalcularComprobado(p, o);
+  const ResultadoCalculo r = CalcularComprobado(p, o);
   EXPECT_EQ(r.eventos.size(), c.eventos);
   std::size_t ejecutados = 0;
   for (std::size_t i = 0; i < r.eventos.size(); ++i) {
@@ -164,8 +164,8 @@ TEST(HastaFecha, TrasElUltimoEventoIgualQueCalcularTodo) {
   const Problema p = EjemploDosMaquinas(4);
   Opciones o;
   o.hasta = Hora(0, 0, 30);
-  const Resultado hasta = CalcularComprobado(p, o);
-  const Resultado todo = CalcularComprobado(p);
+  const ResultadoCalculo hasta = CalcularComprobado(p, o);
+  const ResultadoCalculo todo = CalcularComprobado(p);
   EXPECT_EQ(hasta.eventos, todo.eventos);
   EXPECT_EQ(hasta.regPedBuf, todo.regPedBuf);
   EXPECT_EQ(hasta.tActual, todo.tActual);
@@ -178,7 +178,7 @@ TEST(LlegadasSimultaneas, LaReglaEligeEntreTodasUnaVezLlegadas) {
   c.Maquina("M1", 4).Pieza("A").Pieza("B").Pieza("C");
   c.Fase("A", "M1", 10, 30, 0).Fase("B", "M1", 10, 20, 0).Fase("C", "M1", 10, 5, 0);
   c.Pedido("A", 1, Hora(8, 0)).Pedido("B", 1, Hora(8, 0)).Pedido("C", 1, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   ASSERT_GE(r.eventos.size(), 5u);
   EXPECT_EQ(r.eventos[3], Ev(4, kInicio, 3, 1, 10, Hora(8, 0), 3));
   const std::vector<RegistroBuffer> primeros(r.regPedBuf.begin(), r.regPedBuf.begin() + 4);
@@ -203,7 +203,7 @@ TEST(LlegadasSimultaneas, AlAcabarSoloCuentanLasLlegadasCreadasAntes) {
   c.Fase("Z", "M1", 1, 40, 0);
   c.Pedido("X", 1, Hora(8, 0)).Pedido("W", 1, Hora(8, 0)).Pedido("Y", 1, Hora(9, 0));
   c.Pedido("Z", 1, Hora(8, 30));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   auto inicio = [&r](int idPedido, int fase) {
     for (const Evento& e : r.eventos)
       if (e.evento == kInicio && e.idPedido == idPedido && e.fase == fase) return e.tEvento;
@@ -225,7 +225,7 @@ TEST(LlegadasSimultaneas, CuentaLasLlegadasCreadasEnElMismoInstante) {
   c.Fase("Y", "M4", 1, 60, 0);
   c.Fase("Z", "M4", 1, 0, 0).Fase("Z", "M3", 2, 30, 0);
   c.Pedido("X", 1, Hora(7, 0)).Pedido("Y", 1, Hora(7, 0)).Pedido("Z", 1, Hora(7, 30));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   std::vector<std::pair<std::int32_t, FechaHora>> iniciosM3;
   for (const Evento& e : r.eventos)
     if (e.evento == kInicio && e.nMaq == 3) iniciosM3.emplace_back(e.idPedido, e.tEvento);
@@ -238,7 +238,7 @@ TEST(OperacionSinTiempo, EmpiezaYAcabaEnElMismoInstante) {
   c.Maquina("M1", 2).Maquina("M2", 2).Pieza("A");
   c.Fase("A", "M1", 10, 0, 0).Fase("A", "M2", 20, 3, 1);
   c.Pedido("A", 4, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   const std::vector<Evento> esperados{
       Ev(1, kLlegada, 1, 1, 10, Hora(8, 0), 1), Ev(2, kInicio, 1, 1, 10, Hora(8, 0), 1),
       Ev(3, kFin, 1, 1, 10, Hora(8, 0), 1),     Ev(4, kLlegada, 1, 2, 20, Hora(8, 0), 1),
@@ -254,7 +254,7 @@ TEST(Fases, SiguenElNumeroNoLaFilaYUnaFaseRepetidaSeHaceUnaVez) {
   c.Fase("A", "M1", 30, 1, 0).Fase("A", "M1", 10, 1, 0);
   c.Fase("A", "M2", 20, 1, 0).Fase("A", "M3", 20, 1, 0);
   c.Pedido("A", 1, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   std::vector<std::pair<int, int>> llegadas;
   for (const Evento& e : r.eventos)
     if (e.evento == kLlegada) llegadas.emplace_back(e.fase, e.nMaq);
@@ -272,7 +272,7 @@ TEST(Reglas, SiNingunValorBateElInicioEntraLaPrimeraPosicion) {
   c.Fase("C", "M1", 1, 0, 0);
   c.Pedido("X", 1, Hora(8, 0)).Pedido("A", 1, Hora(8, 1)).Pedido("B", 1, Hora(8, 2));
   c.Pedido("C", 1, Hora(8, 3));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   std::vector<std::int32_t> inicios;
   for (const Evento& e : r.eventos)
     if (e.evento == kInicio) inicios.push_back(e.idPedido);
@@ -286,7 +286,7 @@ TEST_P(SinReglaTest, LaMaquinaNuncaEmpiezaYLaColaQueda) {
   c.Maquina("M1", 2).Maquina("M2", GetParam()).Pieza("A");
   c.Fase("A", "M1", 1, 10, 0).Fase("A", "M2", 2, 10, 0);
   c.Pedido("A", 1, Hora(8, 0)).Pedido("A", 1, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   EXPECT_EQ(r.maquinasSim[2].idReglaSec, GetParam().value_or(0));
   EXPECT_EQ(r.maquinasSim[2].ocupada, 0);
   EXPECT_EQ(PedidosEnCola(r.maquinasSim[2]), (std::vector<std::int32_t>{1, 2}));
@@ -307,7 +307,7 @@ TEST(Pedidos, LoteRedondeadoAlParYCargaConElLoteTalCual) {
   c.Maquina("M1", 0).Pieza("A");
   c.Fase("A", "M1", 1, 10, 2).Fase("A", "M1", 2, 1, 1);
   c.Pedido("A", 2.5, Hora(8, 0)).Pedido("A", 3.5, Hora(8, 0)).Pedido("A", 7, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   ASSERT_EQ(r.maquinasSim[1].cola.size(), 3u);
   EXPECT_EQ(r.maquinasSim[1].cola[0].lote, 2);
   EXPECT_EQ(r.maquinasSim[1].cola[1].lote, 4);
@@ -322,7 +322,7 @@ TEST(Pedidos, MismaFechaPorIdPedidoYFechaVaciaPrimero) {
   c.Maquina("M1", 0).Pieza("A").Fase("A", "M1", 1, 1, 1);
   c.PedidoConId(9, "A", 1, Hora(8, 0)).PedidoConId(4, "A", 1, Hora(8, 0));
   c.PedidoConId(6, "A", 1, std::nullopt).PedidoConId(2, "A", 1, Hora(7, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   std::vector<std::int32_t> orden;
   for (const Evento& e : r.eventos) orden.push_back(e.idPedido);
   EXPECT_EQ(orden, (std::vector<std::int32_t>{6, 2, 4, 9}));
@@ -337,7 +337,7 @@ TEST(Pedidos, SinHojaDeRutaNoTienenEventos) {
   ConstructorProblema c;
   c.Maquina("M1", 2).Pieza("A").Pieza("B").Fase("A", "M1", 1, 1, 1);
   c.Pedido("B", 3, Hora(8, 0)).Pedido("A", 1, Hora(9, 0)).Pedido("Z", 1, Hora(9, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   for (const Evento& e : r.eventos) EXPECT_EQ(e.idPedido, 2);
   EXPECT_EQ(r.pedidosSim.size(), 4u);
   EXPECT_EQ(r.pedidosSim[1].nFases, 0);
@@ -349,7 +349,7 @@ TEST(Numeracion, CodigosRepetidosUsanLaPrimeraFila) {
   ConstructorProblema c;
   c.Maquina("M1", 2).Maquina("M2", 2).Maquina("M1", 2).Pieza("A").Pieza("B").Pieza("A");
   c.Fase("A", "M1", 1, 1, 1).Pedido("A", 1, Hora(8, 0));
-  const Resultado r = CalcularComprobado(c);
+  const ResultadoCalculo r = CalcularComprobado(c);
   EXPECT_EQ(r.nMaq, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(r.nPieza, (std::vector<std::int32_t>{1, 2, 3}));
   for (const Evento& e : r.eventos) {

@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Empates, DiasAMilisegundosTest,
                                          CasoMilisegundos{-3.0 / 2048, -126562},
                                          CasoMilisegundos{1.0, 86400000}));
 
+INSTANTIATE_TEST_SUITE_P(FueraDeRango, DiasAMilisegundosTest,
+                         testing::Values(CasoMilisegundos{1e300, 9200000000000000000},
+                                         CasoMilisegundos{-1e300, -9200000000000000000},
+                                         CasoMilisegundos{std::numeric_limits<double>::infinity(),
+                                                          9200000000000000000},
+                                         CasoMilisegundos{std::numeric_limits<double>::quiet_NaN(), 0}));
+
 TEST(RedondeaAlMilisegundo, EsEstableParaFechasDeTrabajo) {
   // A value read back from the database must not move when rounded again.
   for (std::int64_t ms : {std::int64_t{3800131200000}, std::int64_t{3800131200001},

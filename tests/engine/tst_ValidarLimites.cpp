@@ -92,7 +92,7 @@ TEST(Limites, UnProblemaRechazadoNoProduceNada) {
   p.hojaRuta[0].fase = 70000;
   Opciones o;
   o.tActualPrevio = 5.0;
-  const Resultado r = Calcular(p, o);
+  const ResultadoCalculo r = Calcular(p, o);
   EXPECT_TRUE(r.rechazado);
   ASSERT_TRUE(r.error.has_value());
   EXPECT_TRUE(r.eventos.empty());

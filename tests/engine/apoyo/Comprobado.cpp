@@ -7,13 +7,13 @@
 
 namespace vorsel::prueba {
 
-void EsperarProgramaValido(const Problema& problema, const Resultado& resultado) {
+void EsperarProgramaValido(const Problema& problema, const ResultadoCalculo& resultado) {
   for (const std::string& fallo : ComprobarPrograma(problema, resultado))
     ADD_FAILURE() << "Programa no válido: " << fallo;
 }
 
-Resultado CalcularComprobado(const Problema& problema, const Opciones& opciones) {
-  Resultado r = Calcular(problema, opciones);
+ResultadoCalculo CalcularComprobado(const Problema& problema, const Opciones& opciones) {
+  ResultadoCalculo r = Calcular(problema, opciones);
   EXPECT_FALSE(r.error.has_value()) << *r.error;
   EsperarProgramaValido(problema, r);
   return r;

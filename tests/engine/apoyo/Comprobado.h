@@ -7,9 +7,9 @@ namespace vorsel::prueba {
 
 /// Calculates and checks, as a test failure, that the calculation ended without
 /// error and that the schedule passes `ComprobarPrograma`.
-Resultado CalcularComprobado(const Problema& problema, const Opciones& opciones = {});
+ResultadoCalculo CalcularComprobado(const Problema& problema, const Opciones& opciones = {});
 
 /// Checks `ComprobarPrograma` on a result, as a test failure.
-void EsperarProgramaValido(const Problema& problema, const Resultado& resultado);
+void EsperarProgramaValido(const Problema& problema, const ResultadoCalculo& resultado);
 
 }  // namespace vorsel::prueba

@@ -29,7 +29,7 @@ class Ref {
     r_.pedidosSim.resize(1);
   }
 
-  Resultado Ejecutar() {
+  ResultadoCalculo Ejecutar() {
     try {
       CrearLlegadasIniciales();
       IniciarPedidos();
@@ -265,12 +265,12 @@ class Ref {
   const Problema& p_;
   const Opciones o_;
   GeneradorAleatorio azar_;
-  Resultado r_;
+  ResultadoCalculo r_;
 };
 
 }  // namespace
 
-Resultado CalcularReferencia(const Problema& problema, const Opciones& opciones) {
+ResultadoCalculo CalcularReferencia(const Problema& problema, const Opciones& opciones) {
   return Ref(problema, opciones).Ejecutar();
 }
 

@@ -9,12 +9,12 @@
 
 #include "vorsel/engine/Opciones.h"
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 
 namespace vorsel::prueba {
 
 /// Same contract as `Calcular`, except that a refused problem is not checked
 /// here (call it only on problems that pass `ValidarLimites`).
-Resultado CalcularReferencia(const Problema& problema, const Opciones& opciones = {});
+ResultadoCalculo CalcularReferencia(const Problema& problema, const Opciones& opciones = {});
 
 }  // namespace vorsel::prueba

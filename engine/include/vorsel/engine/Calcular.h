@@ -4,7 +4,7 @@
 
 #include "vorsel/engine/Opciones.h"
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 
 namespace vorsel {
 
@@ -18,6 +18,6 @@ namespace vorsel {
 ///    creation order, to the end or to `opciones.hasta`.
 /// A failed lookup stops at that point with `error` set; what was produced
 /// until then is returned, as the tables would hold it.
-Resultado Calcular(const Problema& problema, const Opciones& opciones = {});
+ResultadoCalculo Calcular(const Problema& problema, const Opciones& opciones = {});
 
 }  // namespace vorsel

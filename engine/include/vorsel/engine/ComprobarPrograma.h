@@ -7,7 +7,7 @@
 namespace vorsel {
 
 struct Problema;
-struct Resultado;
+struct ResultadoCalculo;
 
 /// Checks what every schedule produced from `problema` must satisfy and
 /// returns one Spanish line per violation (empty when all holds):
@@ -23,6 +23,6 @@ struct Resultado;
 ///   start, in order of arrival, and the register steps by one and ends at
 ///   the queue's length.
 /// Meant for results without `error`; it runs in release builds as well.
-std::vector<std::string> ComprobarPrograma(const Problema& problema, const Resultado& resultado);
+std::vector<std::string> ComprobarPrograma(const Problema& problema, const ResultadoCalculo& resultado);
 
 }  // namespace vorsel

@@ -54,7 +54,7 @@ struct RegistroBuffer {
 ///   The rows and state up to that point are here and are written as usual,
 ///   then the message is shown.
 /// - no `error`: the calculation ran to its end (or to the date asked for).
-struct Resultado {
+struct ResultadoCalculo {
   bool rechazado = false;
   std::optional<std::string> error;
 

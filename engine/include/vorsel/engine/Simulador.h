@@ -10,7 +10,7 @@
 #include "vorsel/engine/GeneradorAleatorio.h"
 #include "vorsel/engine/Opciones.h"
 #include "vorsel/engine/Problema.h"
-#include "vorsel/engine/Resultado.h"
+#include "vorsel/engine/ResultadoCalculo.h"
 #include "vorsel/engine/Tiempo.h"
 
 namespace vorsel {
@@ -72,7 +72,7 @@ class Simulador {
   const std::vector<RegistroBuffer>& RegPedBuf() const { return regPedBuf_; }
 
   /// Hands over the rows and the final state.
-  Resultado TomarResultado() &&;
+  ResultadoCalculo TomarResultado() &&;
 
  private:
   void Simular(std::optional<FechaHora> hasta);

@@ -22,6 +22,7 @@ double RedondeaDecimales(double x, int n);
 
 /// Day count to whole milliseconds since the epoch, rounded to the nearest
 /// millisecond with ties to even. This is how every date-time is stored.
+/// Values beyond the 64-bit range saturate; NaN gives 0.
 std::int64_t DiasAMilisegundos(FechaHora dias);
 
 /// Whole milliseconds since the epoch back to a day count.
