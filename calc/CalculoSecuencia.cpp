@@ -12,7 +12,6 @@
 #include "db/ResultadoConsulta.h"
 #include "files/DatosExportables.h"
 
-
 #include <QList>
 
 #include <chrono>
@@ -20,6 +19,10 @@
 namespace vorsel {
 
 namespace {
+
+// The progress of the run over all rules counts against the sixteen rules the
+// engine knows, whatever the number of rows of ReglasSec.
+constexpr double kReglas = 16.0;
 
 double SegundosMonotonos() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -57,7 +60,7 @@ CalculoSecuencia::CalculoSecuencia(EstadoCalculo* estado, ObservadorCalculo* obs
     : estado_(estado), observador_(observador), formato_(formato), reloj_(SegundosMonotonos) {}
 
 int CalculoSecuencia::ProgresoTrasRegla(int indice) {
-  return static_cast<int>(RedondeoPar((indice + 1) / 16.0 * 100.0));
+  return static_cast<int>(RedondeoPar((indice + 1) / kReglas * 100.0));
 }
 
 bool CalculoSecuencia::CalcularSecuencia(bool hastaFecha, bool todasLasReglas, FechaHora fechaLimite,
@@ -70,7 +73,7 @@ bool CalculoSecuencia::CalcularSecuencia(bool hastaFecha, bool todasLasReglas, F
     if (!DuracionPrograma::MostrarDuracionPrograma(estado_, observador_, formato_, error)) return false;
     espera.Terminar();
   }
-  estado_->tiempoCalculo = RedondeaDecimales((reloj_() - t0), 4);
+  estado_->tiempoCalculo = RedondeaDecimales(reloj_() - t0, 4);
   return Publicar(todasLasReglas, indice, error);
 }
 
