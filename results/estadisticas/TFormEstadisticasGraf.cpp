@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -88,6 +89,9 @@ void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* carga
   TFormEstadisticasGraf ventana(padre);
   if (cargaMaqPorMaq) ventana.SetCargasMaquina(*cargaMaqPorMaq);
   ventana.SetLectorDuracion(std::move(lector));
+  // The whole screen also where no window manager maximises it.
+  if (QScreen* pantalla = (padre ? padre->screen() : ventana.screen()))
+    ventana.setGeometry(pantalla->availableGeometry());
   ventana.setWindowState(ventana.windowState() | Qt::WindowMaximized);
   ventana.exec();
 }

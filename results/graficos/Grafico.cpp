@@ -35,18 +35,23 @@ Grafico::Grafico(QWidget* parent) : QCustomPlot(parent) {
   plotLayout()->insertRow(0);
   plotLayout()->addElement(0, 0, titulo_);
 
-  // The legend stands at the right of the plotting area, not over it; a
-  // grid around it keeps it at the top of its column.
+  // The legend stands at the right of the plotting area, not over it, at
+  // the top of its column: an empty element below it takes the rest of the
+  // height (and keeps the column from limiting the plotting area's height
+  // when the legend is hidden).
   axisRect()->insetLayout()->take(legend);
   zonaLeyenda_ = new QCPLayoutGrid;
   plotLayout()->addElement(1, 1, zonaLeyenda_);
   plotLayout()->setColumnStretchFactor(1, 0.001);
   zonaLeyenda_->setRowSpacing(0);
+  zonaLeyenda_->addElement(1, 0, new QCPLayoutElement(this));
+  zonaLeyenda_->setRowStretchFactor(0, 0.001);
   legend->setVisible(false);
   legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
   legend->setSelectableParts(QCPLegend::spNone);
 
   paredes_ = new Paredes3D(this);
+  for (QCPAxis* eje : {xAxis, yAxis}) eje->grid()->setZeroLinePen(QPen(QColor(0x90, 0x90, 0x90), 0));
   SetTipoEje(xAxis, TipoEje::Numero);
   SetTipoEje(yAxis, TipoEje::Numero);
 
@@ -67,6 +72,10 @@ Grafico::~Grafico() {
     legend = nullptr;
   }
 }
+
+QSize Grafico::minimumSizeHint() const { return {240, 180}; }
+
+QSize Grafico::sizeHint() const { return {640, 420}; }
 
 void Grafico::SetTitulo(const QString& titulo) { titulo_->setText(titulo); }
 
@@ -298,7 +307,6 @@ void Grafico::SetLeyendaVisible(bool visible) {
     zonaLeyenda_->addElement(0, 0, legend);
   } else {
     zonaLeyenda_->take(legend);
-    zonaLeyenda_->simplify();
   }
   legend->setVisible(visible);
   replot(rpQueuedReplot);

@@ -110,6 +110,12 @@ class Grafico : public QCustomPlot {
   /// (for files, the clipboard and the printer).
   void Pinta(QCPPainter* painter);
 
+ protected:
+  /// Small, whatever the chart holds: a long legend wraps into columns and
+  /// a crowded axis thins its labels, so the window need not grow for them.
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+
  signals:
   /// Series were added, removed, renamed, recoloured, shown or hidden.
   void SeriesCambiadas();

@@ -38,11 +38,14 @@ void Paredes3D::draw(QCPPainter* painter) {
   painter->drawPolygon(
       QPolygonF({r.bottomLeft(), r.bottomLeft() + f, r.bottomRight() + f, r.bottomRight()}));
 
-  // Grid lines of both axes on the back wall, carried over the side walls.
-  painter->setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 0, Qt::DotLine));
+  // Grid lines of both axes on the back wall, carried over the side walls;
+  // the zero line solid, as bars grow up and down from it.
+  const QPen rejilla(QColor(0xc8, 0xc8, 0xc8), 0, Qt::DotLine);
+  const QPen cero(QColor(0x90, 0x90, 0x90), 0);
   for (QCPAxis* eje : {grafico_->xAxis, grafico_->yAxis}) {
     const bool horizontal = eje->orientation() == Qt::Horizontal;
     for (double tick : eje->tickVector()) {
+      painter->setPen(tick == 0 ? cero : rejilla);
       const double px = eje->coordToPixel(tick);
       if (horizontal) {
         if (px < r.left() || px > r.right()) continue;

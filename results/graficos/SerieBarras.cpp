@@ -83,12 +83,13 @@ void SerieBarras::draw(QCPPainter* painter) {
   painter->setClipRect(grafico_->viewport());
   painter->setFont(grafico_->font());
   const QLocale locale = grafico_->locale();
+  MarcaValor marcas(painter);
   for (int i = 0; i < puntos.size(); ++i) {
     const QRectF& r = rects[i];
     const bool encima = puntos[i].valor >= 0;
     QPointF punta(r.center().x(), encima ? r.top() : r.bottom());
     if (en3D) punta += QPointF(g.x() / 2, encima ? g.y() : 0);
-    MarcaValor::Pinta(painter, punta, FormatoGrafico::TextoMarca(puntos[i].valor, locale), encima);
+    marcas.Pinta(punta, FormatoGrafico::TextoMarca(puntos[i].valor, locale), encima);
   }
   painter->restore();
 }

@@ -70,8 +70,9 @@ void SerieLineas::draw(QCPPainter* painter) {
   painter->setClipRect(grafico_->viewport());
   painter->setFont(grafico_->font());
   const QLocale locale = grafico_->locale();
+  MarcaValor marcas(painter);
   for (int i = 0; i < puntos.size(); ++i)
-    MarcaValor::Pinta(painter, pixeles[i], FormatoGrafico::TextoMarca(puntos[i].valor, locale), true);
+    marcas.Pinta(pixeles[i], FormatoGrafico::TextoMarca(puntos[i].valor, locale), true);
   painter->restore();
 }
 

@@ -7,6 +7,7 @@
 #include "results/graficos/ExportaGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/HerramientasGrafico.h"
+#include "results/graficos/MarcaValor.h"
 #include "results/graficos/Paleta.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/SerieLineas.h"
@@ -68,6 +69,8 @@ class TestGrafico : public QObject {
   void fondo();
   void vista3DSeVe();
   void nota();
+  void marcasQueSeTapan_data();
+  void marcasQueSeTapan();
 };
 
 void TestGrafico::puntosEnOrdenDeX_data() {
@@ -284,6 +287,28 @@ void TestGrafico::nota() {
   g.SetNota(QString());
   QVERIFY(g.Nota().isEmpty());
   QCOMPARE(g.itemCount(), 0);
+}
+
+void TestGrafico::marcasQueSeTapan_data() {
+  QTest::addColumn<QPointF>("segunda");
+  QTest::addColumn<bool>("encima");
+  QTest::addColumn<bool>("dibujada");
+  QTest::newRow("mismo punto") << QPointF(100, 100) << true << false;
+  QTest::newRow("casi encima") << QPointF(110, 104) << true << false;
+  QTest::newRow("lejos") << QPointF(300, 100) << true << true;
+  // A negative bar's mark goes below its point: no clash.
+  QTest::newRow("debajo") << QPointF(100, 100) << false << true;
+}
+
+void TestGrafico::marcasQueSeTapan() {
+  QFETCH(QPointF, segunda);
+  QFETCH(bool, encima);
+  QFETCH(bool, dibujada);
+  QImage imagen(400, 200, QImage::Format_ARGB32);
+  QCPPainter painter(&imagen);
+  MarcaValor marcas(&painter);
+  QVERIFY(marcas.Pinta(QPointF(100, 100), QStringLiteral("0,857"), true));
+  QCOMPARE(marcas.Pinta(segunda, QStringLiteral("0,429"), encima), dibujada);
 }
 
 QTEST_MAIN(TestGrafico)

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The load charts: their tool bars and the bars made from a query result.
+#include <QtTest>
+
+#include <QAction>
+
+#include "db/ResultadoConsulta.h"
+#include "results/cargas/PanelCargas.h"
+#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/Grafico.h"
+#include "results/graficos/SerieBarras.h"
+
+using namespace vorsel;
+
+Q_DECLARE_METATYPE(vorsel::DefinicionPanelCargas)
+
+using Filas = QList<std::pair<QString, QVariant>>;
+
+namespace {
+
+// A result with a code column and a Carga column.
+ResultadoConsulta Cargas(const QString& columnaCodigo, const Filas& filas) {
+  ResultadoConsulta r;
+  r.columnas = {{columnaCodigo, TipoColumna::Texto, 30}, {QStringLiteral("Carga"), TipoColumna::Real, 0}};
+  for (const auto& [codigo, carga] : filas) r.filas.append({codigo, carga});
+  return r;
+}
+
+}  // namespace
+
+class TestPanelCargas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aspecto_data();
+  void aspecto();
+  void rellena_data();
+  void rellena();
+  void rellenarDeNuevo();
+  void refrescar();
+};
+
+void TestPanelCargas::aspecto_data() {
+  QTest::addColumn<DefinicionPanelCargas>("definicion");
+  QTest::addColumn<QString>("titulo");
+  QTest::addColumn<QStringList>("botones");
+  QTest::newRow("piezas") << DefinicionPanelCargas::Piezas() << "Carga generada por Pieza"
+                          << QStringList{"ToolButton3", "ToolButton5", "ToolButton6", "ToolButton7", "TB3Dp",
+                                         "TBLp", "ToolButton30", "ToolButton48"};
+  QTest::newRow("máquinas") << DefinicionPanelCargas::Maquinas() << "Carga soportada por Máquina"
+                            << QStringList{"ToolButton9", "ToolButton11", "ToolButton12", "ToolButton13", "TB3Dm",
+                                           "TBLm", "ToolButton32", "ToolButton50"};
+}
+
+// Title in maroon at 16 pixels, no legend, 3D and marks on, and the tool
+// bar: refresh, a separator, then the chart tools.
+void TestPanelCargas::aspecto() {
+  QFETCH(DefinicionPanelCargas, definicion);
+  QFETCH(QString, titulo);
+  QFETCH(QStringList, botones);
+  PanelCargas panel(definicion);
+  Grafico* grafico = panel.GraficoPanel();
+  QCOMPARE(grafico->objectName(), definicion.nombreGrafico);
+  QCOMPARE(grafico->Titulo(), titulo);
+  QCOMPARE(grafico->ElementoTitulo()->textColor(), QColor(128, 0, 0));
+  QCOMPARE(grafico->ElementoTitulo()->font().pixelSize(), 16);
+  QVERIFY(!grafico->LeyendaVisible());
+  QVERIFY(grafico->Vista3D());
+  QVERIFY(panel.Serie()->MarcasVisibles());
+  QVERIFY(panel.Serie()->ColorPorPunto());
+
+  QStringList nombres;
+  for (QAction* a : panel.Barra()->actions())
+    if (!a->isSeparator()) nombres << a->objectName();
+  QCOMPARE(nombres, botones);
+  QVERIFY(panel.Barra()->actions().at(1)->isSeparator());
+  QCOMPARE(panel.Barra()->actions().first()->toolTip(), QStringLiteral("Refrescar gráfico"));
+  QVERIFY(panel.Barra()->Accion(HerramientaGrafico::Vista3D)->isChecked());
+  QVERIFY(panel.Barra()->Accion(HerramientaGrafico::Marcas)->isChecked());
+}
+
+// One bar per row in the order of the query: X 1, 2, 3..., its Carga as
+// value and its code as label, each in its own colour; the total is the sum.
+void TestPanelCargas::rellena_data() {
+  QTest::addColumn<Filas>("filas");
+  QTest::addColumn<QStringList>("etiquetas");
+  QTest::addColumn<QList<double>>("valores");
+  QTest::addColumn<double>("total");
+  QTest::newRow("ejemplo, máquinas") << Filas{{"M1", 30.0}, {"M2", 15.0}}
+                                      << QStringList{"M1", "M2"} << QList<double>{30, 15} << 45.0;
+  QTest::newRow("sin filas") << Filas{} << QStringList{} << QList<double>{} << 0.0;
+  QTest::newRow("decimales sin redondear")
+      << Filas{{"A", 0.125}, {"B", 1234.5678}, {"C", 0.0}}
+      << QStringList{"A", "B", "C"} << QList<double>{0.125, 1234.5678, 0} << 1234.6928;
+  QTest::newRow("carga nula cuenta 0") << Filas{{"A", QVariant()}, {"B", 2.0}}
+                                        << QStringList{"A", "B"} << QList<double>{0, 2} << 2.0;
+}
+
+void TestPanelCargas::rellena() {
+  QFETCH(Filas, filas);
+  QFETCH(QStringList, etiquetas);
+  QFETCH(QList<double>, valores);
+  QFETCH(double, total);
+  PanelCargas panel(DefinicionPanelCargas::Maquinas());
+  QCOMPARE(panel.Rellena(Cargas(QStringLiteral("CodMaquina"), filas)), total);
+
+  const auto& puntos = panel.Serie()->Puntos();
+  QCOMPARE(puntos.size(), etiquetas.size());
+  QMap<double, QString> eje;
+  for (int i = 0; i < puntos.size(); ++i) {
+    QCOMPARE(puntos[i].x, double(i + 1));
+    QCOMPARE(puntos[i].valor, valores[i]);
+    QCOMPARE(puntos[i].etiqueta, etiquetas[i]);
+    eje.insert(i + 1, etiquetas[i]);
+    for (int j = 0; j < i; ++j) QVERIFY(panel.Serie()->ColorPunto(i) != panel.Serie()->ColorPunto(j));
+  }
+  QCOMPARE(panel.GraficoPanel()->EtiquetasEje(panel.GraficoPanel()->xAxis), eje);
+}
+
+// A new fill replaces the bars; it does not add to them.
+void TestPanelCargas::rellenarDeNuevo() {
+  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  const ResultadoConsulta piezas = Cargas(QStringLiteral("CodPieza"), {{"A", 25.0}, {"B", 20.0}});
+  QCOMPARE(panel.Rellena(piezas), 45.0);
+  QCOMPARE(panel.Rellena(piezas), 45.0);
+  QCOMPARE(panel.Serie()->Puntos().size(), 2);
+  QCOMPARE(panel.Rellena(Cargas(QStringLiteral("CodPieza"), {{"C", 7.0}})), 7.0);
+  QCOMPARE(panel.Serie()->Puntos().size(), 1);
+  QCOMPARE(panel.Serie()->Puntos().first().etiqueta, QStringLiteral("C"));
+}
+
+void TestPanelCargas::refrescar() {
+  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  QSignalSpy pedido(&panel, &PanelCargas::refrescoPedido);
+  panel.Barra()->actions().first()->trigger();
+  QCOMPARE(pedido.count(), 1);
+}
+
+QTEST_MAIN(TestPanelCargas)
+#include "tst_panelcargas.moc"
