@@ -53,7 +53,9 @@ QString Despachador::AyudaGeneral() const {
   QStringList l;
   l << QStringLiteral("Uso: vorsel-cli COMANDO [ARGUMENTOS] [OPCIONES]") << QString()
     << Parrafo(QStringLiteral("Vorsel desde la línea de órdenes: crea bases de datos de taller, "
-                              "importa y exporta problemas y exporta tablas y consultas a texto."))
+                              "genera problemas al azar, calcula la secuenciación con una regla o "
+                              "con todas, importa y exporta problemas y exporta tablas y consultas "
+                              "a texto."))
     << QString() << QStringLiteral("Comandos:");
   for (const Comando* c : registro_.Comandos()) l << Renglon(c->Nombre(), c->Resumen());
   l << QString() << QStringLiteral("Opciones de todos los comandos:");
