@@ -42,7 +42,8 @@ void TestFormMemo::aspecto() {
   QCOMPARE(botones, (QStringList{"ToolButton1=Cerrar", "|", "ToolButton3=Copiar", "ToolButton4=Guardar",
                                  "ToolButton5=Imprimir", "|", "ToolButton7=Borrar"}));
   QVERIFY(!memo.Memo()->isReadOnly());
-  QVERIFY(QFontInfo(memo.Memo()->font()).fixedPitch());
+  const QFontMetrics medida(memo.Memo()->font());  // fixed pitch: labels line up
+  QCOMPARE(medida.horizontalAdvance(QLatin1Char('i')), medida.horizontalAdvance(QLatin1Char('M')));
   QCOMPARE(memo.Memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(memo.Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(memo.Memo()->lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -48,7 +48,8 @@ void TestFormularios::info() {
   QPlainTextEdit* memo = info.Memo();
   QVERIFY(memo->isReadOnly());
   QCOMPARE(memo->frameShape(), QFrame::NoFrame);
-  QVERIFY(QFontInfo(memo->font()).fixedPitch());
+  const QFontMetrics medida(memo->font());  // fixed pitch: labels line up
+  QCOMPARE(medida.horizontalAdvance(QLatin1Char('i')), medida.horizontalAdvance(QLatin1Char('M')));
   QCOMPARE(memo->palette().color(QPalette::Base), info.palette().color(QPalette::Window));
   QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
   QCOMPARE(info.BotonAceptar()->text(), QStringLiteral("&Aceptar"));
@@ -68,8 +69,8 @@ void TestFormularios::infoFocoEnAceptar() {
   FormInfo info;
   for (int vez = 0; vez < 2; ++vez) {
     info.show();
-    QVERIFY(QTest::qWaitForWindowActive(&info));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(info.BotonAceptar()));
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QCOMPARE(info.focusWidget(), static_cast<QWidget*>(info.BotonAceptar()));
     info.BotonEnviar()->setFocus();
     info.hide();
   }

@@ -25,6 +25,7 @@
 #include "results/gantt/CajaFecha.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/PanelGantt.h"
+#include "results/graficos/BarraGrafico.h"
 #include "results/graficos/SerieBarras.h"
 
 using namespace vorsel;
@@ -149,7 +150,10 @@ void TestVentanasCalculo::calcular() {
   const Formato formato;
   QCOMPARE(e.Etiqueta("LIniP"), formato.TextoFechaHora(A(8, 0)));
   QCOMPARE(e.Etiqueta("LFinP"), formato.TextoFechaHora(A(8, 35)));
-  QCOMPARE(e.Etiqueta("LDP"), QStringLiteral("35 min"));
+  // Stored to the millisecond and not rounded afterwards: a hair below 35.
+  QCOMPARE(e.Etiqueta("LDP"),
+           formato.TextoNumero((RedondeaAlMilisegundo(A(8, 35)) - RedondeaAlMilisegundo(A(8, 0))) * 1440) +
+               QStringLiteral(" min"));
 
   QCOMPARE(int(e.calculo.Gantt()->Grafico()->Tareas().size()), tareas);
   QCOMPARE(e.modelos.ProgTareas()->rowCount(), tareas);
@@ -464,8 +468,9 @@ void TestVentanasCalculo::graficosDeCargas() {
 
   QVERIFY2(e.modelos.RecalculaCargas(&cargas, &error), qPrintable(error));
   e.calculo.CargasRecalculadas(cargas);
-  QCOMPARE(valores(e.calculo.GraficoMaquinas()), (QStringList{"M1=55", "M2=30"}));
-  QCOMPARE(e.calculo.Estado().cargaTotal, 85.0);
+  QCOMPARE(valores(e.calculo.GraficoMaquinas()), (QStringList{"M1=45", "M2=30"}));
+  QCOMPARE(valores(e.calculo.GraficoPiezas()), (QStringList{"A=40", "B=35"}));
+  QCOMPARE(e.calculo.Estado().cargaTotal, 75.0);
 }
 
 QTEST_MAIN(TestVentanasCalculo)

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/calculo/DialogosCalculoQt.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "results/graficos/DialogosCompartidos.h"
+
+namespace vorsel {
+
+bool DialogosCalculoQt::Confirmar(QWidget* padre, const QString& texto) {
+  QMessageBox caja(QMessageBox::Question, QCoreApplication::translate("DialogosCalculo", "Confirmación"), texto,
+                   QMessageBox::Ok | QMessageBox::Cancel, padre);
+  caja.setDefaultButton(QMessageBox::Ok);
+  return caja.exec() == QMessageBox::Ok;
+}
+
+void DialogosCalculoQt::Error(QWidget* padre, const QString& texto) {
+  QMessageBox::critical(padre, QCoreApplication::applicationName(), texto);
+}
+
+QString DialogosCalculoQt::FicheroTexto(QWidget* padre) {
+  QFileDialog dialogo(padre, QCoreApplication::translate("DialogosCalculo", "Guardar repositorio"), QString(),
+                      QCoreApplication::translate("DialogosCalculo", "Fichero de texto (*.txt)"));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setDefaultSuffix(QStringLiteral("txt"));
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().constFirst();
+}
+
+QPrinter* DialogosCalculoQt::Impresora(QWidget* padre) {
+  DialogosCompartidos* compartidos = DialogosCompartidos::Instancia();
+  return compartidos->PideImpresora(padre) ? compartidos->Impresora() : nullptr;
+}
+
+int DialogosCalculoQt::Modal(QDialog* ventana) { return ventana->exec(); }
+
+}  // namespace vorsel

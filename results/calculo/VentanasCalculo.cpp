@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/calculo/VentanasCalculo.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QTimer>
+
+#include "calc/CalculoSecuencia.h"
+#include "calc/DuracionPrograma.h"
+#include "calc/EstadoBuffers.h"
+#include "calc/GeneradorTareas.h"
+#include "db/Cargas.h"
+#include "db/modelos/ModeloResultado.h"
+#include "db/modelos/ModeloTabla.h"
+#include "db/modelos/ModelosDatos.h"
+#include "files/Formato.h"
+#include "results/calculo/DialogosCalculo.h"
+#include "results/calculo/FormHastaFecha.h"
+#include "results/calculo/FormInfo.h"
+#include "results/calculo/FormMemo.h"
+#include "results/calculo/FormSelRegla.h"
+#include "results/cargas/PanelCargas.h"
+#include "results/gantt/PanelGantt.h"
+
+namespace vorsel {
+
+VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelos, QWidget* ventana)
+    : QObject(ventana),
+      dialogos_(dialogos),
+      modelos_(modelos),
+      ventana_(ventana),
+      calculo_(std::make_unique<CalculoSecuencia>(&estado_, this)),
+      ganttAbajo_([] { return true; }) {
+  selRegla_ = new FormSelRegla(ventana_);
+  info_ = new FormInfo(ventana_);
+  memo_ = new FormMemo(dialogos_, ventana_);
+  gantt_ = new PanelGantt(ventana_);
+  graficoPiezas_ = new PanelCargas(DefinicionPanelCargas::Piezas(), ventana_);
+  graficoMaquinas_ = new PanelCargas(DefinicionPanelCargas::Maquinas(), ventana_);
+
+  connect(info_, &FormInfo::enviarADatos, this, &VentanasCalculo::EnviarADatos);
+  connect(gantt_, &PanelGantt::duracionProgramaPedida, this, &VentanasCalculo::DuracionPrograma);
+  connect(gantt_, &PanelGantt::errorLectura, this, [this](const QString& e) { dialogos_.Error(ventana_, e); });
+  connect(graficoPiezas_, &PanelCargas::refrescoPedido, this, &VentanasCalculo::RellenaGraficoPiezas);
+  connect(graficoMaquinas_, &PanelCargas::refrescoPedido, this, &VentanasCalculo::RellenaGraficoMaquinas);
+  if (modelos_) {
+    // The chart follows the task table when it is read again for any reason
+    // (a database opened, the tables emptied); it is re-read only when the
+    // table changed, so the many refreshes of the grids cost nothing.
+    connect(modelos_->ProgTareas(), &QAbstractItemModel::modelReset, this, [this] {
+      QTimer::singleShot(0, this, [this] { SincronizaGantt(); });
+    });
+  }
+}
+
+VentanasCalculo::~VentanasCalculo() {
+  while (cursores_ > 0) RestaurarCursor();
+}
+
+bool VentanasCalculo::Informa(bool ok, const QString& error) {
+  // Resuming the views can fail on its own (the database went away); that
+  // is reported too, after the command's own failure if there was one.
+  QString mensaje = ok ? QString() : error;
+  if (!errorVistas_.isEmpty()) {
+    mensaje = mensaje.isEmpty() ? errorVistas_ : mensaje + QStringLiteral("\n") + errorVistas_;
+    errorVistas_.clear();
+  }
+  if (mensaje.isEmpty()) return ok;
+  dialogos_.Error(ventana_, mensaje);
+  return false;
+}
+
+bool VentanasCalculo::Calcular() {
+  calculo_->PonerGantt(ganttAbajo_());
+  QString error;
+  const bool ok = calculo_->CalcularSecuencia(false, false, 0.0, 0, &error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::CalcularTodasLasReglas() {
+  if (!dialogos_.Confirmar(ventana_, tr("¿Calcular todas las reglas?"))) return true;
+  QString error;
+  const bool ok = calculo_->CalcularTodasLasReglas(&error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::SeleccionarRegla() {
+  QString error;
+  if (!selRegla_->Recargar(&error)) return Informa(false, error);
+  if (dialogos_.Modal(selRegla_) != QDialog::Accepted) return true;
+  const auto regla = selRegla_->Seleccion();
+  if (!regla) return true;
+  bool ok = calculo_->SeleccionarRegla(regla->id, regla->nombre, &error);
+  // The machine grid shows the new rule.
+  if (ok && modelos_) ok = modelos_->Maquinas()->Seleccionar(&error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::HastaFecha() {
+  FormHastaFecha ventana(ventana_);
+  if (dialogos_.Modal(&ventana) != QDialog::Accepted || ventana.FechaVacia()) return true;
+  const auto fecha = ventana.FechaLimite(Formato());
+  if (!fecha) return Informa(false, fecha.error());
+  calculo_->PonerGantt(ganttAbajo_());
+  QString error;
+  const bool ok = calculo_->CalcularSecuencia(true, false, fecha.valor(), 0, &error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::EstadoBuffers() {
+  QString error;
+  const bool ok = EstadoBuffers::MostrarEstadoBuffers(estado_, this, Formato(), &error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::InformacionCalculo() {
+  dialogos_.Modal(info_);
+  return true;
+}
+
+bool VentanasCalculo::VerRepositorio() {
+  ModalMemo();
+  return true;
+}
+
+bool VentanasCalculo::RefrescarGantt() {
+  QString error;
+  const bool ok = GeneradorTareas::GenerarTareas(this, &error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::DuracionPrograma() {
+  QString error;
+  const bool ok = DuracionPrograma::MostrarDuracionPrograma(&estado_, this, Formato(), &error);
+  return Informa(ok, error);
+}
+
+bool VentanasCalculo::HayInformeCalculo() const { return info_->TieneLineas(); }
+
+int VentanasCalculo::ModalMemo() { return dialogos_.Modal(memo_); }
+
+void VentanasCalculo::EnviarADatos() {
+  memo_->EnviarARepositorio(info_->Lineas());
+  ModalMemo();
+}
+
+void VentanasCalculo::RellenaGraficoPiezas() {
+  if (!modelos_) return;
+  graficoPiezas_->Rellena(modelos_->QCargaPorPieza()->Resultado());
+}
+
+void VentanasCalculo::RellenaGraficoMaquinas() {
+  if (!modelos_) return;
+  estado_.cargaTotal = graficoMaquinas_->Rellena(modelos_->QCargaMaqPorMaq()->Resultado());
+}
+
+bool VentanasCalculo::SincronizaGantt(bool forzar, QString* error) {
+  std::pair<int, qint64> firma{-1, -1};
+  if (modelos_) {
+    ModeloTabla* tareas = modelos_->ProgTareas();
+    const int filas = tareas->rowCount();
+    firma = {filas, filas > 0 ? tareas->Valor(filas - 1, QStringLiteral("IdTarea")).toLongLong() : 0};
+  }
+  if (!forzar && firma == firmaGantt_ && firma.first >= 0) return true;
+  QString mensaje;
+  if (!gantt_->Refrescar(&mensaje)) {
+    // No database open: nothing to show.
+    gantt_->setTareas({});
+    firmaGantt_ = {-1, -1};
+    if (error) *error = mensaje;
+    return false;
+  }
+  firmaGantt_ = firma;
+  return true;
+}
+
+void VentanasCalculo::MostrarCursorEspera() {
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  ++cursores_;
+}
+
+void VentanasCalculo::RestaurarCursor() {
+  if (cursores_ == 0) return;
+  QApplication::restoreOverrideCursor();
+  --cursores_;
+}
+
+void VentanasCalculo::DesactivaControles() {
+  if (modelos_) modelos_->DesactivaControles();
+}
+
+void VentanasCalculo::IrAlPrimerRegistro() { emit irAlPrimerRegistro(); }
+
+void VentanasCalculo::ActivaControles() {
+  QString error;
+  if (modelos_ && !modelos_->ActivaControles(&error)) errorVistas_ = error;
+}
+
+void VentanasCalculo::MostrarDuracionPrograma(const QString& inicio, const QString& fin,
+                                              const QString& duracion) {
+  gantt_->MuestraDuracionPrograma(inicio, fin, duracion);
+}
+
+void VentanasCalculo::MostrarResumen(const QStringList& lineas, bool todasLasReglas, int indice) {
+  info_->setLineas(lineas);
+  if (!todasLasReglas) {
+    info_->setProgreso(100);
+    dialogos_.Modal(info_);
+    return;
+  }
+  if (indice == 0) info_->MuestraSinBloquear();
+  info_->repaint();
+  // Once per rule: the window repaints and answers between calculations.
+  QCoreApplication::processEvents();
+}
+
+void VentanasCalculo::EnviarARepositorio(const QStringList& lineas) { memo_->EnviarARepositorio(lineas); }
+
+void VentanasCalculo::AnadirARepositorio(const QStringList& lineas) {
+  memo_->AnadeLineas(lineas);
+  ModalMemo();
+}
+
+void VentanasCalculo::ProgresoTodasLasReglas(int porcentaje) {
+  info_->setProgreso(porcentaje);
+  if (info_->isVisible()) info_->repaint();
+}
+
+void VentanasCalculo::TerminarTodasLasReglas(bool completo) {
+  info_->OcultaSinBloquear();
+  if (completo) ModalMemo();
+}
+
+void VentanasCalculo::TareasGeneradas() {
+  QString error;
+  if (modelos_ && !modelos_->ProgTareas()->Seleccionar(&error)) errorVistas_ = error;
+  if (!SincronizaGantt(true, &error) && errorVistas_.isEmpty()) errorVistas_ = error;
+}
+
+void VentanasCalculo::CargasRecalculadas(const ResultadoCargas& cargas) {
+  if (!modelos_) {
+    graficoPiezas_->Rellena(cargas.cargaPorPieza);
+    estado_.cargaTotal = graficoMaquinas_->Rellena(cargas.cargaMaqPorMaq);
+    return;
+  }
+  // The grids show the new results; the charts are filled from them.
+  modelos_->QCarga()->EstablecerResultado(cargas.carga);
+  modelos_->QCargaPorPieza()->EstablecerResultado(cargas.cargaPorPieza);
+  modelos_->QCargaMaq()->EstablecerResultado(cargas.cargaMaq);
+  modelos_->QCargaMaqPorMaq()->EstablecerResultado(cargas.cargaMaqPorMaq);
+  RellenaGraficoPiezas();
+  RellenaGraficoMaquinas();
+}
+
+void VentanasCalculo::ReleerEventos() {
+  QString error;
+  if (modelos_ && !modelos_->EjecutarEventos(&error)) errorVistas_ = error;
+}
+
+}  // namespace vorsel
