@@ -32,6 +32,8 @@
 #include "shell/RejillaDatos.h"
 #include "shell/SelectorColor.h"
 #include "shell/VentanaProvisional.h"
+#include "results/estadisticas/TFormEstadisticasGraf.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 namespace vorsel {
 
@@ -49,6 +51,9 @@ FormMain::FormMain(Dialogos& dialogos, QWidget* parent)
   acciones_ = new AccionesMain(this);
   ordenes_ = new OrdenesMain(dialogos, *modelos_, *ejecutor_, *color_, this);
   ordenes_->EstablecerCalculo(calculo_.get());
+  // The chart background buttons share the part colour button's dialog.
+  DialogosCompartidos::Instancia()->SetElegirColor(
+      this, [this](QWidget* padre) { return color_->Elegir(padre); });
   CrearPaginas();
   ConectarAcciones();
   ConectarRejillas();
@@ -136,7 +141,9 @@ void FormMain::ConectarAcciones() {
   al(I::Seleccionarregladesecuenciacin1, [this] { Pendiente(calculo_->SeleccionarRegla()); });
   al(I::Hastafecha1, [this] { Pendiente(calculo_->HastaFecha()); });
   al(I::Estadodebuffers1, [this] { Pendiente(calculo_->EstadoBuffers()); });
-  al(I::Grficos1, [this] { Pendiente(calculo_->Graficos()); });
+  al(I::Grficos1, [this] {
+    if (!calculo_->Graficos()) TFormEstadisticasGraf::Abrir(this);
+  });
   al(I::Generarmquinas1, [this] { ordenes_->Generar(Generador::Maquinas); });
   al(I::Generarpiezas1, [this] { ordenes_->Generar(Generador::Piezas); });
   al(I::Generaraleatoriamente1, [this] { ordenes_->Generar(Generador::HojaRuta); });
