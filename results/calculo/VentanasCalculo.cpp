@@ -148,11 +148,13 @@ void VentanasCalculo::EnviarADatos() {
 void VentanasCalculo::RellenaGraficoPiezas() {
   if (!modelos_) return;
   graficoPiezas_->Rellena(modelos_->QCargaPorPieza()->Resultado());
+  emit graficoPiezasRelleno();
 }
 
 void VentanasCalculo::RellenaGraficoMaquinas() {
   if (!modelos_) return;
   estado_.cargaTotal = graficoMaquinas_->Rellena(modelos_->QCargaMaqPorMaq()->Resultado());
+  emit graficoMaquinasRelleno();
 }
 
 bool VentanasCalculo::SincronizaGantt(bool forzar, QString* error) {

@@ -105,6 +105,10 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
  signals:
   /// The views should show the first row of their tables.
   void irAlPrimerRegistro();
+  /// A load chart was filled: its query has been walked to its last row,
+  /// where its grid now stands.
+  void graficoPiezasRelleno();
+  void graficoMaquinasRelleno();
 
  private:
   bool Informa(bool ok, const QString& error);
