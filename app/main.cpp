@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "results/calculo/DialogosCalculoQt.h"
 #include "shell/DialogosQt.h"
 #include "shell/FormMain.h"
+#include "shell/OrdenesVentanas.h"
 
 int main(int argc, char* argv[]) {
   QApplication aplicacion(argc, argv);
@@ -19,8 +21,10 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&traduccionQt);
 
   vorsel::DialogosQt dialogos;
+  vorsel::DialogosCalculoQt dialogosCalculo;
   vorsel::FormMain ventana(dialogos);
   ventana.Arrancar();
+  vorsel::OrdenesVentanas::Instalar(ventana, dialogosCalculo);
   // The whole screen also where no window manager maximises windows.
   ventana.setGeometry(ventana.screen()->availableGeometry());
   ventana.showMaximized();
