@@ -366,6 +366,9 @@ void Grafico::PreparaDibujo() {
   axisRect()->setMinimumMargins(QMargins(kMargen, kMargen + static_cast<int>(std::ceil(-fondo.y())),
                                          kMargen + static_cast<int>(std::ceil(fondo.x())),
                                          kMargen));
+  // The plotting area of the size the chart has now, which the replot would
+  // only work out after the labels had been chosen.
+  updateLayout();
   for (QCPAxis* eje : {xAxis, yAxis})
     if (TipoDeEje(eje) == TipoEje::Etiquetas) AjustaEtiquetasEje(eje);
   AjustaLeyenda();
@@ -379,7 +382,7 @@ void Grafico::AjustaEtiquetasEje(QCPAxis* eje) {
   const bool girada = std::fabs(std::fmod(eje->tickLabelRotation(), 180.0)) > 45.0;
   const bool horizontal = eje->orientation() == Qt::Horizontal;
   int necesario = fm.height() + 4;
-  if (girada == horizontal) {
+  if (girada != horizontal) {
     // Labels lie along the axis: their width counts.
     int ancho = 0;
     for (const QString& t : etiquetas) ancho = std::max(ancho, fm.horizontalAdvance(t));

@@ -9,6 +9,7 @@
 #include "results/graficos/BarraGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
+#include "results/graficos/TickerEtiquetas.h"
 
 using namespace vorsel;
 
@@ -37,6 +38,8 @@ class TestPanelCargas : public QObject {
   void rellena_data();
   void rellena();
   void rellenarDeNuevo();
+  void etiquetasDelEje_data();
+  void etiquetasDelEje();
   void refrescar();
 };
 
@@ -127,6 +130,40 @@ void TestPanelCargas::rellenarDeNuevo() {
   QCOMPARE(panel.Rellena(Cargas(QStringLiteral("CodPieza"), {{"C", 7.0}})), 7.0);
   QCOMPARE(panel.Serie()->Puntos().size(), 1);
   QCOMPARE(panel.Serie()->Puntos().first().etiqueta, QStringLiteral("C"));
+}
+
+// Every bar keeps its label while the labels fit side by side along the
+// axis; when they do not, one in so many is kept, as few as needed.
+void TestPanelCargas::etiquetasDelEje_data() {
+  QTest::addColumn<int>("barras");
+  QTest::addColumn<QSize>("tamano");
+  QTest::addColumn<int>("saltoMinimo");
+  QTest::addColumn<int>("saltoMaximo");
+  QTest::newRow("12 máquinas, pantalla grande") << 12 << QSize(1500, 800) << 1 << 1;
+  QTest::newRow("12 máquinas, ventana pequeña") << 12 << QSize(300, 300) << 2 << 4;
+  QTest::newRow("300 piezas, pantalla grande") << 300 << QSize(1500, 800) << 6 << 12;
+}
+
+void TestPanelCargas::etiquetasDelEje() {
+  QFETCH(int, barras);
+  QFETCH(QSize, tamano);
+  QFETCH(int, saltoMinimo);
+  QFETCH(int, saltoMaximo);
+  Filas filas;
+  for (int i = 1; i <= barras; ++i) filas.append({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 10.0 * i});
+  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  panel.Rellena(Cargas(QStringLiteral("CodPieza"), filas));
+  panel.resize(tamano);
+  panel.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&panel));
+  Grafico* grafico = panel.GraficoPanel();
+  grafico->replot(QCustomPlot::rpImmediateRefresh);
+  const auto* ticker = static_cast<TickerEtiquetas*>(grafico->xAxis->ticker().data());
+  QVERIFY2(ticker->Salto() >= saltoMinimo && ticker->Salto() <= saltoMaximo, qPrintable(QString::number(ticker->Salto())));
+  // The labels kept do not overlap.
+  const QFontMetrics medida(grafico->xAxis->tickLabelFont());
+  const double paso = grafico->xAxis->coordToPixel(1 + ticker->Salto()) - grafico->xAxis->coordToPixel(1);
+  QVERIFY(paso >= medida.horizontalAdvance(QStringLiteral("P000")));
 }
 
 void TestPanelCargas::refrescar() {
