@@ -2,6 +2,11 @@
 #include "shell/OrdenesVentanas.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include <algorithm>
 
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/FormMemo.h"
@@ -23,6 +28,16 @@ VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& d
   ventanas->EstablecerGantt([gantt] { return gantt->isChecked(); });
   ventana.EstablecerVentanasResidentes(ventanas->SelRegla(), ventanas->Info(), ventanas->Memo());
   ventana.PaginaDeGantt()->PonerGrafico(ventanas->Gantt());
+  // The chart takes the chart's share of the split too: the task grid as
+  // wide as its columns, the chart the rest, and three parts of every later
+  // change of width against the grid's two.
+  if (auto* divisor = ventana.PaginaDeGantt()->findChild<QSplitter*>()) {
+    const RejillaDatos* tareas = ventana.PaginaDeGantt()->Rejilla();
+    const int columnas = tareas->verticalHeader()->sizeHint().width() + tareas->horizontalHeader()->length() +
+                         tareas->verticalScrollBar()->sizeHint().width() + 2 * tareas->frameWidth();
+    divisor->setStretchFactor(1, 3);
+    divisor->setSizes({columnas, std::max(columnas, divisor->width() - columnas)});
+  }
   ventana.PaginaDeCargas()->PonerGraficoPiezas(ventanas->GraficoPiezas());
   ventana.PaginaDeCargas()->PonerGraficoMaquinas(ventanas->GraficoMaquinas());
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/gantt/FormGantt.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "results/gantt/BarraGantt.h"
@@ -26,6 +27,8 @@ FormGantt::FormGantt(QWidget* parent) : QDialog(parent) {
 void FormGantt::setTareas(std::vector<TareaGantt> tareas) { vista_->Grafico()->setTareas(std::move(tareas)); }
 
 int FormGantt::Ejecuta() {
+  // The whole screen also where no window manager maximises windows.
+  if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   return exec();
 }

@@ -91,6 +91,7 @@ void GraficoGantt::RangosAutomaticos() {
 
 void GraficoGantt::PreparaGantt() {
   // Upright time labels take one line height each; a line of space between.
+  // The chart has just been laid out for its present size.
   const int alto = QFontMetrics(xAxis->tickLabelFont()).height();
   ejeTiempo_->setTickCount(std::max(2, axisRect()->width() / std::max(1, 2 * alto)));
   // The bars' depth follows the chart's, but never much deeper than the

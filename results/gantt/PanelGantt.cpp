@@ -76,6 +76,9 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
   lIniP_ = Valor(QStringLiteral("LIniP"), QStringLiteral("0"));
   lFinP_ = Valor(QStringLiteral("LFinP"), QStringLiteral("0"));
   lDP_ = Valor(QStringLiteral("LDP"), QStringLiteral("0"));
+  // Room for a date and time, and for a length with fifteen digits.
+  for (QLabel* valor : {lIniP_, lFinP_, lDP_})
+    valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("00000,0000000000000 min")));
   programa->addWidget(Fijo(tr("Inicio programa:"), panelPrograma_), 0, 0);
   programa->addWidget(lIniP_, 0, 1);
   programa->addWidget(Fijo(tr("Fin programa:"), panelPrograma_), 1, 0);
@@ -86,8 +89,10 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
 
   auto* paneles = new QHBoxLayout;
   paneles->setSpacing(4);
-  paneles->addWidget(lectura, 3);
-  paneles->addWidget(panelPrograma_, 2);
+  // The schedule panel takes what its texts need (the length may carry
+  // fifteen digits); the read-out of the bar takes the rest.
+  paneles->addWidget(lectura, 1);
+  paneles->addWidget(panelPrograma_, 0);
 
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
@@ -103,11 +108,9 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
 QLabel* PanelGantt::Valor(const QString& nombre, const QString& texto) {
   auto* etiqueta = new QLabel(texto, this);
   etiqueta->setObjectName(nombre);
-  etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QFont negrita = etiqueta->font();
   negrita.setBold(true);
   etiqueta->setFont(negrita);
-  etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")));
   return etiqueta;
 }
 
