@@ -53,6 +53,7 @@ class TestPanelGantt : public QObject {
   void ajustarAPanel();
   void maximoAutomatico();
   void altoBarras();
+  void vista3D();
   void panelPrograma();
   void ventanaGantt();
   void pantallaCompletaSinBase();
@@ -275,6 +276,28 @@ void TestPanelGantt::altoBarras() {
   QCOMPARE(panel.Grafico()->Barras()->AltoBarra(), 20);
   panel.Barra()->AltoBarras()->setValue(0);
   QCOMPARE(panel.Grafico()->Barras()->AltoBarra(), 0);
+}
+
+// "Activar 3D" gives the bars and the plotting area their depth, or takes
+// it away.
+void TestPanelGantt::vista3D() {
+  PanelGantt panel;
+  panel.resize(900, 600);
+  panel.setTareas(Ejemplo());
+  GraficoGantt* grafico = panel.Grafico();
+  grafico->replot(QCustomPlot::rpImmediateRefresh);
+  QVERIFY(!grafico->Barras()->Profundidad().isNull());
+  QAction* tres = panel.Barra()->Accion("TB3Dx");
+  tres->trigger();
+  QVERIFY(!tres->isChecked());
+  grafico->replot(QCustomPlot::rpImmediateRefresh);
+  QVERIFY(!grafico->Vista3D());
+  QVERIFY(grafico->Barras()->Profundidad().isNull());
+  tres->trigger();
+  grafico->replot(QCustomPlot::rpImmediateRefresh);
+  QVERIFY(grafico->Vista3D());
+  // Never much deeper than the bars are high.
+  QVERIFY(-grafico->Barras()->Profundidad().y() <= std::max(3.0, 6 * 0.8));
 }
 
 void TestPanelGantt::panelPrograma() {
