@@ -96,6 +96,7 @@ class TestVentanasCalculo : public QObject {
   void calculoFallido();
   void todasLasReglas_data();
   void todasLasReglas();
+  void todasLasReglasFallida();
   void hastaFecha_data();
   void hastaFecha();
   void estadoBuffers_data();
@@ -238,6 +239,23 @@ void TestVentanasCalculo::todasLasReglas() {
   QVERIFY(!e.calculo.Info()->SinBloquear());
   // Every machine keeps the last rule.
   QCOMPARE(Valor(QStringLiteral("SELECT MIN(IdReglaSec) FROM Maquinas")).toInt(), 16);
+}
+
+// A rule that fails ends the run: its message is shown, the information
+// window goes away, the repository keeps the reports written before and the
+// window is usable.
+void TestVentanasCalculo::todasLasReglasFallida() {
+  Entorno e(EjemploTaller());
+  QVERIFY2(e.listo, qPrintable(e.error));
+  QCOMPARE(Sql(QStringLiteral("UPDATE HoraRuta SET CodMaquina = 'M3' WHERE CodPieza = 'B' AND Fase = 2")), QString());
+  QVERIFY(!e.calculo.CalcularTodasLasReglas());
+  QCOMPARE(e.dialogos.errores.size(), 1);
+  QVERIFY2(e.dialogos.errores.first().contains(QStringLiteral("M3")), qPrintable(e.dialogos.errores.first()));
+  QCOMPARE(e.dialogos.ventanas, QStringList());
+  QVERIFY(!e.calculo.Info()->isVisible());
+  QVERIFY(!e.calculo.Info()->SinBloquear());
+  QCOMPARE(e.calculo.Info()->windowModality(), Qt::NonModal);
+  QVERIFY(e.Usable());
 }
 
 // "&Hasta fecha ...": the date and time are read in the regional formats;
