@@ -205,6 +205,10 @@ class Lector {
       Falla(campo, QStringLiteral("el texto tiene %1 caracteres y el máximo es %2.")
                        .arg(texto.size())
                        .arg(c->longitud));
+    // A carriage return inside a line could never be written back: the
+    // problem would load but could not be saved again.
+    else if (texto.contains(QLatin1Char('\r')))
+      Falla(campo, QStringLiteral("el texto contiene un retorno de carro suelto."));
     return texto;
   }
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs with clang and runs each one for a bounded time
 # (seconds per target: first argument, 60 by default), starting from the kept
-# inputs in tests/fuzz/casos/<target>/. An input that makes a reader crash,
+# inputs in tests/fuzz/casos/<target>/. With VORSEL_FUZZ_FIJO=1 (the test
+# command sets it) every target runs a fixed number of inputs from a fixed
+# seed instead, so that the same sources always give the same verdict; the
+# seconds then only cap the run. An input that makes a reader crash,
 # break its contract or hang is left in build-fuzz/artefactos/<target>/; keep
 # it as a regression case by copying it into tests/fuzz/casos/<target>/.
 set -euo pipefail
@@ -10,6 +13,7 @@ segundos="${1:-60}"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON >/dev/null
 objetivos=(ficheroproblema numeros fechas ajustes)
+declare -A ejecuciones=([ficheroproblema]=15000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
 
 fallos=0
@@ -18,8 +22,14 @@ for t in "${objetivos[@]}"; do
   cp "$raiz/tests/fuzz/casos/$t/"* "$corpus/"
   artefactos="$raiz/build-fuzz/artefactos/$t"
   mkdir -p "$artefactos"
-  echo "== fuzz_$t durante ${segundos} s"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$raiz/build-fuzz/tests/fuzz/fuzz_$t" \
+  fijo=()
+  if [ "${VORSEL_FUZZ_FIJO:-0}" = 1 ]; then
+    fijo=(-seed=1 -runs="${ejecuciones[$t]}")
+    echo "== fuzz_$t: ${ejecuciones[$t]} entradas desde la semilla 1 (máximo ${segundos} s)"
+  else
+    echo "== fuzz_$t durante ${segundos} s"
+  fi
+  if ! ASAN_OPTIONS=detect_leaks=1 "$raiz/build-fuzz/tests/fuzz/fuzz_$t" "${fijo[@]}" \
       -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artefactos/" "$corpus" > "$artefactos/registro.txt" 2>&1; then
     fallos=$((fallos + 1))

@@ -18,5 +18,7 @@ LSAN_OPTIONS=suppressions="$raiz/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$raiz/build-asan" --output-on-failure -j2
 
-# Every reader of outside input, fuzzed for about a minute each.
-"$raiz/scripts/fuzz.sh" "${VORSEL_SEGUNDOS_FUZZ:-60}"
+# Every reader of outside input, fuzzed for at most about a minute each, on a
+# fixed seed and number of inputs so that the verdict does not change from run
+# to run (scripts/fuzz.sh without VORSEL_FUZZ_FIJO explores freely for longer).
+VORSEL_FUZZ_FIJO=1 "$raiz/scripts/fuzz.sh" "${VORSEL_SEGUNDOS_FUZZ:-90}"

@@ -247,9 +247,6 @@ void TestFicheroProblema::lecturasAceptadas_data() {
   QTest::newRow("recuento-con-mas") << EjemploCambiado(6, "+1") << recuentoConSigno;
 
   // A carriage return inside a line is content, not a line end.
-  QStringList retornoDentro = ejemplo;
-  retornoDentro[0] = QStringLiteral("M|M1|To\rrno|1");
-  QTest::newRow("retorno-dentro-de-un-campo") << EjemploCambiado(3, "M1\tTo\rrno\t1") << retornoDentro;
 }
 
 void TestFicheroProblema::lecturasAceptadas() {
@@ -268,6 +265,9 @@ void TestFicheroProblema::errores_data() {
   const auto fila = [](const char* nombre, int linea, const QString& texto, QStringList partes) {
     QTest::newRow(nombre) << kEs << EjemploCambiado(linea, texto) << partes;
   };
+  // A problem holding a bare carriage return could be loaded but never saved.
+  fila("retorno-dentro-de-un-campo", 3, "M1\tTo\rrno\t1",
+       {"Línea 3", "campo 2 (Descripcion)", "retorno de carro"});
   fila("recuento-no-numerico", 2, "dos",
        {"Línea 2", "número de filas de la sección «Máquinas»", "«dos» no es un número entero válido"});
   fila("recuento-negativo", 6, "-1", {"Línea 6", "sección «Piezas»", "negativo"});
