@@ -65,6 +65,14 @@ QByteArray Instantanea() {
   return bytes.valor();
 }
 
+// The rows as the database keeps them: dates rounded to the millisecond.
+DatosProblema AlMilisegundo(DatosProblema datos) {
+  for (auto& p : datos.pedidos)
+    for (QVariant* fecha : {&p.fechaPedido, &p.fechaEntrega})
+      if (fecha->isValid()) *fecha = RedondeaAlMilisegundo(fecha->toDouble());
+  return datos;
+}
+
 }  // namespace
 
 void Preparar() {
@@ -111,8 +119,9 @@ void ProbarFicheroProblema(const std::uint8_t* datos, std::size_t tamano) {
       if (antes != despues) Incumple("un fichero rechazado cambió la base de datos", cargado.error());
       continue;
     }
-    // Accepted whole: the database holds exactly the file's rows.
-    const auto leido = FicheroProblema::Codificar(cargado.valor(), Ingles());
+    // Accepted whole: the database holds exactly the file's rows, dates being
+    // stored to the millisecond.
+    const auto leido = FicheroProblema::Codificar(AlMilisegundo(cargado.valor()), Ingles());
     if (!leido) Incumple("un problema aceptado no se puede escribir", leido.error());
     if (leido.valor() != despues) Incumple("la base de datos no tiene las filas del fichero");
     // And writing it in the file's own format reads back to the same rows.
