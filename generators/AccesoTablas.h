@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 #include "vorsel/engine/Tiempo.h"
 
 class QSqlQuery;
@@ -27,6 +29,15 @@ class AccesoTablas {
   /// Binds valores to the positional parameters of a prepared statement and
   /// runs it.
   static bool Ejecutar(QSqlQuery& q, const QVariantList& valores, QString* error);
+
+  /// Appends n rows whose codes are prefijo followed by the smallest numbers
+  /// not yet used (gaps first), in one transaction: sqlCodigos lists the codes
+  /// in use, sqlInsertar appends one row with the values fila(code) gives.
+  /// Nothing is written when n <= 0 or anything fails.
+  static bool AnadirConCodigosLibres(const QString& prefijo, QLatin1String sqlCodigos,
+                                     QLatin1String sqlInsertar, int n,
+                                     const std::function<QVariantList(const QString&)>& fila,
+                                     QString* error, int* anadidas);
 
   /// The stored form of a date-time (whole milliseconds), or false when the
   /// value is not finite or lies beyond what the millisecond count can hold.

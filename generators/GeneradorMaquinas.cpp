@@ -1,40 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/GeneradorMaquinas.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 #include "db/BaseDatos.h"
-#include "db/Transaccion.h"
 #include "generators/AccesoTablas.h"
-#include "generators/CodigosLibres.h"
 #include "generators/SentenciasGenerador.h"
 
 namespace vorsel {
 
 bool GeneradorMaquinas::Generar(const ParametrosMaquinas& p, QString* error, int* anadidas) {
-  if (anadidas) *anadidas = 0;
-  if (p.numero <= 0) return true;
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  Transaccion t(db);
-  if (!t.Iniciada()) return AccesoTablas::Fallo(error, t.Error());
-
-  QVariantList actuales;
-  if (!AccesoTablas::Columna(db, sentencias::kCodigosMaquinas, &actuales, error)) return false;
-  QSet<QString> existentes;
-  for (const auto& c : actuales)
-    if (!c.isNull()) existentes.insert(c.toString());
-
-  QSqlQuery q(db);
-  if (!AccesoTablas::Preparar(q, sentencias::kInsertarMaquina, error)) return false;
-  const QStringList codigos = CodigosLibres::Nuevos(QStringLiteral("M"), existentes, p.numero);
-  for (const auto& codigo : codigos)
-    if (!AccesoTablas::Ejecutar(q, {codigo, QStringLiteral(""), p.idReglaSec, 0}, error))
-      return false;
-  if (!t.Confirmar(error)) return false;
-  if (anadidas) *anadidas = static_cast<int>(codigos.size());
-  return true;
+  return AccesoTablas::AnadirConCodigosLibres(
+      QStringLiteral("M"), sentencias::kCodigosMaquinas, sentencias::kInsertarMaquina, p.numero,
+      [&](const QString& codigo) { return QVariantList{codigo, QStringLiteral(""), p.idReglaSec, 0}; },
+      error, anadidas);
 }
 
 bool GeneradorMaquinas::LeerReglas(QList<ReglaSecInicial>* reglas, QString* error) {

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/GeneradorPiezas.h"
 
-#include <QSet>
-#include <QSqlQuery>
 
-#include "db/BaseDatos.h"
-#include "db/Transaccion.h"
 #include "generators/AccesoTablas.h"
-#include "generators/CodigosLibres.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/SentenciasGenerador.h"
 #include "vorsel/engine/Tiempo.h"
@@ -20,29 +15,13 @@ int GeneradorPiezas::ColorDe(double u) {
 
 bool GeneradorPiezas::Generar(const ParametrosPiezas& p, FuenteAleatoria& azar, QString* error,
                               int* anadidas) {
-  if (anadidas) *anadidas = 0;
-  if (p.numero <= 0) return true;
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  Transaccion t(db);
-  if (!t.Iniciada()) return AccesoTablas::Fallo(error, t.Error());
-
-  QVariantList actuales;
-  if (!AccesoTablas::Columna(db, sentencias::kCodigosPiezas, &actuales, error)) return false;
-  QSet<QString> existentes;
-  for (const auto& c : actuales)
-    if (!c.isNull()) existentes.insert(c.toString());
-
-  QSqlQuery q(db);
-  if (!AccesoTablas::Preparar(q, sentencias::kInsertarPieza, error)) return false;
-  const QStringList codigos = CodigosLibres::Nuevos(QStringLiteral("P"), existentes, p.numero);
-  for (const auto& codigo : codigos) {
-    const int color = ColorDe(azar.Uniforme());
-    if (!AccesoTablas::Ejecutar(q, {codigo, QStringLiteral(""), color, 0}, error)) return false;
-  }
-  if (!t.Confirmar(error)) return false;
-  if (anadidas) *anadidas = static_cast<int>(codigos.size());
-  return true;
+  // One colour drawn per new part, in code order.
+  return AccesoTablas::AnadirConCodigosLibres(
+      QStringLiteral("P"), sentencias::kCodigosPiezas, sentencias::kInsertarPieza, p.numero,
+      [&](const QString& codigo) {
+        return QVariantList{codigo, QStringLiteral(""), ColorDe(azar.Uniforme()), 0};
+      },
+      error, anadidas);
 }
 
 }  // namespace vorsel
