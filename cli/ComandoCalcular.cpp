@@ -164,6 +164,16 @@ QList<OpcionComando> ComandoCalcular::Opciones() const {
   };
 }
 
+bool ComandoCalcular::LeerSemilla(const ArgumentosComando& a, const QString& opcion,
+                                  std::optional<std::uint64_t>* semilla, Consola& consola) {
+  if (!a.Tiene(opcion)) return true;
+  bool bien = false;
+  *semilla = a.Valor(opcion).toULongLong(&bien);
+  if (bien) return true;
+  consola.Error(QStringLiteral("--%1: «%2» no es un número entero sin signo.").arg(opcion, a.Valor(opcion)));
+  return false;
+}
+
 bool ComandoCalcular::AbrirProblema(const QString& problema, const QString& rutaBd, const Formato& formato,
                                     QTemporaryDir* temporal, Consola& consola) {
   QString error;
@@ -220,14 +230,7 @@ int ComandoCalcular::Ejecutar(const ArgumentosComando& a, Consola& consola) cons
     }
   }
   std::optional<std::uint64_t> semilla;
-  if (a.Tiene(kSemilla)) {
-    bool bien = false;
-    semilla = a.Valor(kSemilla).toULongLong(&bien);
-    if (!bien) {
-      consola.Error(QStringLiteral("--semilla: «%1» no es un número entero sin signo.").arg(a.Valor(kSemilla)));
-      return kSalidaUso;
-    }
-  }
+  if (!ComandoCalcular::LeerSemilla(a, kSemilla, &semilla, consola)) return kSalidaUso;
   const QString problema = a.Posicional(0);
   if (a.Tiene(kBd) && QFileInfo(problema).suffix().compare(QLatin1String("abs"), Qt::CaseInsensitive) == 0) {
     consola.Error(QStringLiteral("--bd no se usa con una base de datos .abs, que se calcula en su sitio."));

@@ -3,6 +3,9 @@
 // on request, its result tables and the state of the queues.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "cli/Comando.h"
 
 class QTemporaryDir;
@@ -22,6 +25,10 @@ class ComandoCalcular : public Comando {
   /// it is; a problem file is loaded into rutaBd (created when missing) or,
   /// when rutaBd is empty, into a new database in temporal. On failure writes
   /// why and returns false.
+  /// The random-rule seed given with the option, if any; false (with the
+  /// message written) when it is not an unsigned whole number.
+  static bool LeerSemilla(const ArgumentosComando& a, const QString& opcion,
+                          std::optional<std::uint64_t>* semilla, Consola& consola);
   static bool AbrirProblema(const QString& problema, const QString& rutaBd, const Formato& formato,
                             QTemporaryDir* temporal, Consola& consola);
 };

@@ -130,14 +130,7 @@ QList<OpcionComando> ComandoTodas::Opciones() const {
 
 int ComandoTodas::Ejecutar(const ArgumentosComando& a, Consola& consola) const {
   std::optional<std::uint64_t> semilla;
-  if (a.Tiene(kSemilla)) {
-    bool bien = false;
-    semilla = a.Valor(kSemilla).toULongLong(&bien);
-    if (!bien) {
-      consola.Error(QStringLiteral("--semilla: «%1» no es un número entero sin signo.").arg(a.Valor(kSemilla)));
-      return kSalidaUso;
-    }
-  }
+  if (!ComandoCalcular::LeerSemilla(a, kSemilla, &semilla, consola)) return kSalidaUso;
   QTemporaryDir temporal;
   if (!ComandoCalcular::AbrirProblema(a.Posicional(0), QString(), a.FormatoNumeros(), &temporal, consola))
     return kSalidaError;
