@@ -1,32 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Barrido.h"
 
+#include <limits>
+
 namespace vorsel::detalle {
 
 namespace {
 
-constexpr double kInicioFecha = 99999999.0;
-constexpr double kInicioMinutos = 9999999999999.0;
-
-template <typename Valor>
-std::ptrdiff_t Menor(std::size_t n, double mejor, Valor valor) {
-  std::ptrdiff_t elegida = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double v = valor(i);
-    if (v < mejor) {
-      mejor = v;
-      elegida = static_cast<std::ptrdiff_t>(i);
-    }
-  }
-  return elegida;
+template <typename Regla>
+bool Mejora(double v, double mejor) {
+  if constexpr (Regla::kSentido == SentidoRegla::kMayor)
+    return v > mejor;
+  else
+    return v < mejor;
 }
 
-template <typename Valor>
-std::ptrdiff_t Mayor(std::size_t n, double mejor, Valor valor) {
+// The slot whose value is strictly better than the rule's start value and than
+// every slot before it, or -1 when none is. Strict, so of equal values the
+// lowest position wins, for the rules that take the largest value too.
+template <typename Regla>
+std::ptrdiff_t Barrer(const Columnas& c, FechaHora ahora) {
+  double mejor = Regla::kInicio;
   std::ptrdiff_t elegida = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double v = valor(i);
-    if (v > mejor) {
+  for (std::size_t i = 0; i < c.n; ++i) {
+    const double v = Regla::Valor(c[i], ahora);
+    if (Mejora<Regla>(v, mejor)) {
       mejor = v;
       elegida = static_cast<std::ptrdiff_t>(i);
     }
@@ -36,52 +34,31 @@ std::ptrdiff_t Mayor(std::size_t n, double mejor, Valor valor) {
 
 }  // namespace
 
-std::ptrdiff_t Barrer(std::int32_t regla, const Columnas& c, FechaHora ahora) {
-  const double* tl = c.tLlegada;
-  const double* p = c.p;
-  const double* w = c.w;
-  const double* r = c.r;
-  const double* fe = c.fechaEntrega;
-  const std::size_t n = c.n;
-  switch (regla) {
-    case 2:
-      return Menor(n, kInicioFecha, [tl](std::size_t i) { return tl[i]; });
-    case 3:
-      return Mayor(n, -kInicioFecha, [tl](std::size_t i) { return tl[i]; });
-    case 4:
-      return Menor(n, kInicioMinutos, [p](std::size_t i) { return p[i]; });
-    case 5:
-      return Mayor(n, 0.0, [p](std::size_t i) { return p[i]; });
-    case 6:
-      return Menor(n, kInicioMinutos, [w](std::size_t i) { return w[i]; });
-    case 7:
-      return Mayor(n, 0.0, [w](std::size_t i) { return w[i]; });
-    case 8:
-      return Menor(n, 9999.0, [r](std::size_t i) { return r[i]; });
-    case 9:
-      return Mayor(n, 0.0, [r](std::size_t i) { return r[i]; });
-    case 10:
-      return Menor(n, kInicioFecha, [fe](std::size_t i) { return fe[i]; });
-    case 11:
-      return Menor(n, kInicioFecha, [fe, ahora](std::size_t i) { return fe[i] - ahora; });
-    case 12:
-      return Menor(n, kInicioFecha,
-                   [fe, w, ahora](std::size_t i) { return (fe[i] - ahora) - w[i]; });
-    case 13:
-      return Menor(n, kInicioFecha,
-                   [fe, w, ahora](std::size_t i) { return (fe[i] - ahora) / w[i]; });
-    case 14:
-      return Menor(n, kInicioFecha,
-                   [fe, w, ahora](std::size_t i) { return ((fe[i] - ahora) - w[i]) / w[i]; });
-    case 15:
-      return Menor(n, kInicioFecha,
-                   [fe, r, ahora](std::size_t i) { return (fe[i] - ahora) / r[i]; });
-    case 16:
-      return Menor(n, kInicioFecha,
-                   [fe, w, r, ahora](std::size_t i) { return ((fe[i] - ahora) - w[i]) / r[i]; });
-    default:
-      return -1;
-  }
+std::optional<Eleccion> Elegir(std::int32_t regla, const Columnas& c, std::int32_t nCola,
+                               FechaHora ahora, GeneradorAleatorio& azar) {
+  if (nCola <= 0) return std::nullopt;
+  return reglas::ConRegla(regla, std::optional<Eleccion>(), [&](auto r) -> std::optional<Eleccion> {
+    using Regla = decltype(r);
+    if constexpr (Regla::kSentido == SentidoRegla::kAzar) {
+      return Eleccion{Eleccion::Por::kAzar, 0, Regla::Posicion(nCola, azar)};
+    } else {
+      const std::ptrdiff_t i = Barrer<Regla>(c, ahora);
+      // With no entry beating the start value, position 1 is handed over.
+      if (i < 0) return Eleccion{Eleccion::Por::kInicio, 0, 1};
+      return Eleccion{Eleccion::Por::kValor, static_cast<std::size_t>(i), 0};
+    }
+  });
+}
+
+double Valor(std::int32_t regla, const reglas::Entrada& e, FechaHora ahora) {
+  constexpr double kSinValor = std::numeric_limits<double>::quiet_NaN();
+  return reglas::ConRegla(regla, kSinValor, [&](auto r) {
+    using Regla = decltype(r);
+    if constexpr (Regla::kSentido == SentidoRegla::kAzar)
+      return kSinValor;
+    else
+      return Regla::Valor(e, ahora);
+  });
 }
 
 }  // namespace vorsel::detalle

@@ -45,23 +45,27 @@ std::optional<EntradaCola> ColaMaquina::Quitar(std::uint16_t idPedido) {
   return quitada;
 }
 
+detalle::Columnas ColaMaquina::Columnas() const {
+  const std::size_t o = primera_;
+  return {tLlegada_.data() + o,     p_.data() + o,       w_.data() + o, r_.data() + o,
+          fechaEntrega_.data() + o, entradas_.size() - o};
+}
+
+std::size_t ColaMaquina::HuecoDePosicion(std::int32_t posicion) const {
+  for (std::size_t i = primera_; i < entradas_.size(); ++i)
+    if (viva_[i] && --posicion == 0) return i;
+  return entradas_.size();
+}
+
 std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
                                                         GeneradorAleatorio& azar) const {
-  if (vivas_ == 0 || !EsReglaValida(idReglaSec)) return std::nullopt;
-  if (idReglaSec == 1) {
-    std::int32_t posicion = azar.Posicion(vivas_);
-    for (std::size_t i = primera_; i < entradas_.size(); ++i)
-      if (viva_[i] && --posicion == 0) return Elegida{&entradas_[i], filas_[i]};
-    return std::nullopt;
-  }
-  const std::size_t o = primera_;
-  const detalle::Columnas c{
-      tLlegada_.data() + o,     p_.data() + o,       w_.data() + o, r_.data() + o,
-      fechaEntrega_.data() + o, entradas_.size() - o};
-  const std::ptrdiff_t elegida = detalle::Barrer(idReglaSec, c, ahora);
-  // With no entry beating the start value, position 1 is handed over.
-  const std::size_t i = o + static_cast<std::size_t>(elegida < 0 ? 0 : elegida);
-  return Elegida{&entradas_[i], filas_[i]};
+  const auto eleccion = detalle::Elegir(idReglaSec, Columnas(), vivas_, ahora, azar);
+  if (!eleccion) return std::nullopt;
+  const std::size_t i = eleccion->por == detalle::Eleccion::Por::kValor
+                            ? primera_ + eleccion->hueco
+                            : HuecoDePosicion(eleccion->posicion);
+  if (i >= entradas_.size()) return std::nullopt;
+  return Elegida{&entradas_[i], filas_[i], *eleccion};
 }
 
 std::vector<EntradaCola> ColaMaquina::Entradas() const {

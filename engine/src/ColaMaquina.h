@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Barrido.h"
 #include "vorsel/engine/EstadoSimulacion.h"
 #include "vorsel/engine/ReglaSecuenciacion.h"
 
@@ -35,6 +36,7 @@ class ColaMaquina {
   struct Elegida {
     const EntradaCola* entrada;
     std::int32_t fila;  // routing row of its times
+    detalle::Eleccion eleccion;
   };
   /// The entry that rule `idReglaSec` hands over at time `ahora` (see
   /// `ElegirEntrada`), or none for an empty queue or a number that is no rule.
@@ -45,6 +47,9 @@ class ColaMaquina {
   std::vector<EntradaCola> Entradas() const;
 
  private:
+  detalle::Columnas Columnas() const;
+  /// Slot of the entry at `posicion` (from 1), or entradas_.size() if none.
+  std::size_t HuecoDePosicion(std::int32_t posicion) const;
   void Compactar();
 
   std::vector<EntradaCola> entradas_;
