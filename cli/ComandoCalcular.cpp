@@ -8,6 +8,7 @@
 #include "calc/ObservadorCalculo.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
+#include "cli/FechaIso.h"
 #include "db/BaseDatos.h"
 #include "files/DatosExportables.h"
 #include "files/ExportarTexto.h"
@@ -32,18 +33,6 @@ const QString kEventos = QStringLiteral("eventos");
 const QString kTareas = QStringLiteral("tareas");
 const QString kBuffers = QStringLiteral("buffers");
 const QString kEstadoBuffers = QStringLiteral("estado-buffers");
-
-// A date and time written "AAAA-MM-DD hh:mm:ss" (seconds or the whole time
-// may be left out) as a day count.
-std::optional<FechaHora> LeerFechaIso(const QString& texto) {
-  for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
-    const QDateTime f = QDateTime::fromString(texto.trimmed(), QLatin1String(formato));
-    if (f.isValid())
-      return static_cast<double>(QDate(1899, 12, 30).daysTo(f.date())) +
-             f.time().msecsSinceStartOfDay() / kMilisegundosPorDia;
-  }
-  return std::nullopt;
-}
 
 // The name of rule id in ReglasSec, or nothing when there is no such row.
 std::optional<QString> NombreDeRegla(int id, QString* error) {

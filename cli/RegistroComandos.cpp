@@ -7,6 +7,7 @@
 #include "cli/ComandoExportarProblema.h"
 #include "cli/ComandoGenerar.h"
 #include "cli/ComandoImportar.h"
+#include "cli/ComandoImportarInstancia.h"
 #include "cli/ComandoTodas.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ RegistroComandos RegistroComandos::Predeterminado() {
   RegistroComandos r;
   r.Registrar(std::make_unique<ComandoCrearBd>());
   r.Registrar(std::make_unique<ComandoImportar>());
+  r.Registrar(std::make_unique<ComandoImportarInstancia>());
   r.Registrar(std::make_unique<ComandoExportarProblema>());
   r.Registrar(std::make_unique<ComandoExportar>());
   r.Registrar(std::make_unique<ComandoGenerar>());

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "db/BaseDatos.h"
+#include "db/MakespanConocido.h"
 #include "db/Transaccion.h"
 
 namespace vorsel {
@@ -42,6 +43,8 @@ bool ModuloDatos::Vaciar(Vaciado vaciado, QString* error) {
       return false;
     }
   }
+  // The best known makespan belonged to the problem that is gone.
+  if (vaciado == Vaciado::Problema && !MakespanConocido::Escribir(db, std::nullopt, error)) return false;
   return t.Confirmar(error);
 }
 

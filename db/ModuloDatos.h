@@ -25,7 +25,8 @@ class ModuloDatos {
 
   /// Deletes every row of the tables of vaciado, in order, in one
   /// transaction: either all of them are emptied or none is. Autoincrement
-  /// keys are not reset.
+  /// keys are not reset. Emptying the whole problem also forgets its best
+  /// known makespan (MakespanConocido).
   static bool Vaciar(Vaciado vaciado, QString* error = nullptr);
 
   /// Vaciar(Vaciado::Problema): ReglasSec and RegPedBuf are kept.

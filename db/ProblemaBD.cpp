@@ -9,6 +9,7 @@
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
+#include "db/MakespanConocido.h"
 #include "db/ModuloDatos.h"
 #include "db/Transaccion.h"
 #include "vorsel/engine/Tiempo.h"
@@ -206,7 +207,8 @@ bool ProblemaBD::LeerDatosProblema(DatosProblema* datos, QString* error) {
   return true;
 }
 
-bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error) {
+bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
+                                    std::optional<qint64> mejorMakespan) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
   QList<FilasTabla> tablas;
@@ -220,6 +222,7 @@ bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error) 
   }
   for (const auto& filas : tablas)
     if (!Inserta(db, filas, error)) return false;
+  if (!MakespanConocido::Escribir(db, mejorMakespan, error)) return false;
   return t.Confirmar(error);
 }
 

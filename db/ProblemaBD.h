@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "db/DatosProblema.h"
 
 namespace vorsel {
@@ -21,7 +23,10 @@ class ProblemaBD {
   /// row is checked: a text longer than its column allows (codes 30,
   /// descriptions 200 characters) or a value that is not a number is refused
   /// with a Spanish message naming the table, the row (from 1) and the field.
-  static bool ReemplazarProblema(const DatosProblema& datos, QString* error = nullptr);
+  /// The best known makespan of the new problem (MakespanConocido) is
+  /// stored in the same transaction, or forgotten when there is none.
+  static bool ReemplazarProblema(const DatosProblema& datos, QString* error = nullptr,
+                                 std::optional<qint64> mejorMakespan = std::nullopt);
 };
 
 }  // namespace vorsel

@@ -12,8 +12,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 segundos="${1:-60}"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON >/dev/null
-objetivos=(ficheroproblema numeros fechas ajustes)
-declare -A ejecuciones=([ficheroproblema]=15000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
+objetivos=(ficheroproblema instancias numeros fechas ajustes)
+declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=15000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
 
 fallos=0

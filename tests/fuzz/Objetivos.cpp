@@ -3,9 +3,11 @@
 
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
+#include "db/MakespanConocido.h"
 #include "db/ProblemaBD.h"
 #include "files/FicheroProblema.h"
 #include "files/Formato.h"
+#include "files/ImportacionInstancia.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +65,21 @@ QByteArray Instantanea() {
   auto bytes = FicheroProblema::Codificar(datos, Ingles());
   if (!bytes) Incumple("no se codifica el problema de la base de datos", bytes.error());
   return bytes.valor();
+}
+
+// The problem and its best known makespan.
+QByteArray InstantaneaConCota() {
+  std::optional<qint64> cota;
+  QString error;
+  if (!MakespanConocido::Leer(&cota, &error)) Incumple("no se lee el mejor makespan conocido", error);
+  return Instantanea() + (cota ? QByteArray::number(*cota) : QByteArray("ninguna"));
+}
+
+void EscribeEntrada(const QString& ruta, const std::uint8_t* datos, std::size_t tamano) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      f.write(reinterpret_cast<const char*>(datos), static_cast<qint64>(tamano)) != static_cast<qint64>(tamano))
+    Incumple("no se escribe la entrada");
 }
 
 // The rows as the database keeps them: dates rounded to the millisecond.
@@ -134,6 +151,46 @@ void ProbarFicheroProblema(const std::uint8_t* datos, std::size_t tamano) {
   }
 }
 
+void ProbarInstancias(const std::uint8_t* datos, std::size_t tamano) {
+  Preparar();
+  const QString ruta = Carpeta() + QStringLiteral("/instancia.txt");
+  EscribeEntrada(ruta, datos, tamano);
+  const QStringList nombres =
+      LectorInstancias::Instancias(QByteArray(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamano)));
+  QStringList probar = {QString()};
+  if (!nombres.isEmpty()) probar << nombres.first() << nombres.last();
+  for (const QString& nombre : probar) {
+    OpcionesImportacion op;
+    op.desde = 45000.0 + 8.0 / 24.0;
+    op.instancia = nombre;
+    const QByteArray antes = InstantaneaConCota();
+    const auto r = ImportacionInstancia::Importar(ruta, op);
+    const QByteArray despues = InstantaneaConCota();
+    if (!r) {
+      if (r.error().isEmpty()) Incumple("rechazo sin mensaje");
+      if (antes != despues) Incumple("un fichero rechazado cambió la base de datos", r.error());
+      continue;
+    }
+    if (nombre.isEmpty() && nombres.size() > 1) Incumple("se importó sin elegir entre varias instancias");
+    // A whole instance: every job visits as many machines as there are, each
+    // one that exists, for a time that is not negative.
+    const InstanciaClasica& inst = r.valor().instancia;
+    if (inst.maquinas <= 0 || inst.trabajos.isEmpty()) Incumple("instancia vacía aceptada");
+    for (const auto& trabajo : inst.trabajos) {
+      if (trabajo.size() != inst.maquinas) Incumple("un trabajo sin todas sus operaciones");
+      for (const auto& o : trabajo)
+        if (o.maquina < 0 || o.maquina >= inst.maquinas || o.tiempo < 0) Incumple("una operación imposible");
+    }
+    // Accepted whole: the database holds exactly the instance's problem and
+    // the makespan the file states.
+    const auto esperado = FicheroProblema::Codificar(
+        AlMilisegundo(ImportacionInstancia::Problema(inst, op.desde, op.factorEntrega)), Ingles());
+    if (!esperado) Incumple("el problema de una instancia no se puede escribir", esperado.error());
+    const QByteArray cota = inst.mejorMakespan ? QByteArray::number(*inst.mejorMakespan) : QByteArray("ninguna");
+    if (esperado.valor() + cota != despues) Incumple("la base de datos no tiene el problema de la instancia");
+  }
+}
+
 void ProbarNumeros(const std::uint8_t* datos, std::size_t tamano) {
   Preparar();
   const QString texto = Texto(datos, tamano);
@@ -190,6 +247,7 @@ bool Probar(const std::string& nombre, const std::uint8_t* datos, std::size_t ta
   else if (nombre == "numeros") ProbarNumeros(datos, tamano);
   else if (nombre == "fechas") ProbarFechas(datos, tamano);
   else if (nombre == "ajustes") ProbarAjustes(datos, tamano);
+  else if (nombre == "instancias") ProbarInstancias(datos, tamano);
   else return false;
   return true;
 }

@@ -23,6 +23,13 @@ void Terminar();
 /// and the rows writing back to a file that reads the same again.
 void ProbarFicheroProblema(const std::uint8_t* datos, std::size_t tamano);
 
+/// A classic instance file (OR-Library, Taillard): either refused with a
+/// message and the database (best known makespan included) left as it was,
+/// or accepted whole, every job complete, the database then holding exactly
+/// the instance's problem and the makespan the file states. A file of
+/// several instances is never accepted without a name.
+void ProbarInstancias(const std::uint8_t* datos, std::size_t tamano);
+
 /// Numbers typed in cells and boxes, in a comma and a point locale: a number
 /// that is read is written back and read again to the same text.
 void ProbarNumeros(const std::uint8_t* datos, std::size_t tamano);
@@ -34,8 +41,8 @@ void ProbarFechas(const std::uint8_t* datos, std::size_t tamano);
 /// The settings file: any content gives a path or nothing, never a crash.
 void ProbarAjustes(const std::uint8_t* datos, std::size_t tamano);
 
-/// Runs the target named nombre ("ficheroproblema", "numeros", "fechas",
-/// "ajustes"); false if there is no such target.
+/// Runs the target named nombre ("ficheroproblema", "instancias", "numeros",
+/// "fechas", "ajustes"); false if there is no such target.
 bool Probar(const std::string& nombre, const std::uint8_t* datos, std::size_t tamano);
 
 }  // namespace vorsel::fuzz
