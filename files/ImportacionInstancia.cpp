@@ -99,7 +99,7 @@ DatosProblema ImportacionInstancia::Problema(const InstanciaClasica& instancia, 
   return d;
 }
 
-Resultado<InstanciaImportada> ImportacionInstancia::Importar(const QString& ruta,
+Resultado<InstanciaImportada> ImportacionInstancia::Preparar(const QString& ruta,
                                                              const OpcionesImportacion& opciones) {
   using R = Resultado<InstanciaImportada>;
   if (!std::isfinite(opciones.factorEntrega) || opciones.factorEntrega < 0)
@@ -109,14 +109,29 @@ Resultado<InstanciaImportada> ImportacionInstancia::Importar(const QString& ruta
   auto leida = LectorInstancias::Leer(ruta, opciones.instancia);
   if (!leida) return R::Fallo(leida.error());
   InstanciaImportada r;
+  r.ruta = ruta;
   r.instancia = leida.valor();
   r.datos = Problema(r.instancia, opciones.desde, opciones.factorEntrega);
   r.mejorMakespan = opciones.mejorMakespan;
   if (!r.mejorMakespan && r.instancia.mejorMakespan) r.mejorMakespan = *r.instancia.mejorMakespan;
-  QString error;
-  if (!ProblemaBD::ReemplazarProblema(r.datos, &error, r.mejorMakespan))
-    return R::Fallo(QStringLiteral("No se ha importado la instancia del fichero %1: %2").arg(ruta, error));
   return R::Correcto(std::move(r));
+}
+
+Resultado<void> ImportacionInstancia::Guardar(const InstanciaImportada& instancia) {
+  QString error;
+  if (!ProblemaBD::ReemplazarProblema(instancia.datos, &error, instancia.mejorMakespan))
+    return Resultado<void>::Fallo(
+        QStringLiteral("No se ha importado la instancia del fichero %1: %2").arg(instancia.ruta, error));
+  return Resultado<void>::Correcto();
+}
+
+Resultado<InstanciaImportada> ImportacionInstancia::Importar(const QString& ruta,
+                                                             const OpcionesImportacion& opciones) {
+  auto r = Preparar(ruta, opciones);
+  if (!r) return r;
+  const auto guardada = Guardar(r.valor());
+  if (!guardada) return Resultado<InstanciaImportada>::Fallo(guardada.error());
+  return r;
 }
 
 }  // namespace vorsel

@@ -25,6 +25,7 @@ struct OpcionesImportacion {
 };
 
 struct InstanciaImportada {
+  QString ruta;  ///< the file it was read from
   InstanciaClasica instancia;
   DatosProblema datos;
   std::optional<qint64> mejorMakespan;  ///< the one now kept in the database
@@ -50,10 +51,16 @@ class ImportacionInstancia {
 
   static DatosProblema Problema(const InstanciaClasica& instancia, FechaHora desde, double factorEntrega);
 
-  /// Reads the file at ruta whole and, only if it is good, replaces the
-  /// problem of the open database with the instance, together with its best
-  /// known makespan, in one transaction. On any fault the database is left
-  /// as it was and the message says why.
+  /// Reads the file at ruta whole and turns the instance into its problem
+  /// and best known makespan, without touching the database.
+  static Resultado<InstanciaImportada> Preparar(const QString& ruta, const OpcionesImportacion& opciones);
+
+  /// Replaces the problem of the open database with a prepared one, with
+  /// its best known makespan, in one transaction; on failure nothing changes.
+  static Resultado<void> Guardar(const InstanciaImportada& instancia);
+
+  /// Preparar and then Guardar: on any fault the database is left as it was
+  /// and the message says why.
   static Resultado<InstanciaImportada> Importar(const QString& ruta, const OpcionesImportacion& opciones);
 };
 

@@ -17,6 +17,8 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
   Crear(I::Abrirbasededatos1, "Abrirbasededatos1", tr("Abrir &base de datos"), tr("Abrir base de datos"));
   Crear(I::Nuevoproblema1, "Nuevoproblema1", tr("&Nuevo problema ..."), tr("Nuevo problema"));
   Crear(I::Abrirproblema1, "Abrirproblema1", tr("&Abrir problema ..."), tr("Abrir problema"));
+  Crear(I::ImportarInstancia, "Importarinstanciaclasica1", tr("&Importar instancia clásica ..."),
+        tr("Importar una instancia clásica (OR-Library, Taillard)"));
   Crear(I::Guardarproblema1, "Guardarproblema1", tr("&Guardar problema"), tr("Guardar problema"));
   Crear(I::Guardarproblemacomo1, "Guardarproblemacomo1", tr("Guardar problema &como ..."));
   Crear(I::Cerrar1, "Cerrar1", tr("&Cerrar"), tr("Salir de la aplicación"));
@@ -85,8 +87,12 @@ void AccionesMain::CrearMenus(QMainWindow* ventana) {
   principal->setObjectName(QStringLiteral("Principal1"));
   principal->addAction(Accion(I::Abrirbasededatos1));
   principal->addSeparator();
-  for (I id : {I::Nuevoproblema1, I::Abrirproblema1, I::Guardarproblema1, I::Guardarproblemacomo1})
-    principal->addAction(Accion(id));
+  principal->addAction(Accion(I::Nuevoproblema1));
+  principal->addAction(Accion(I::Abrirproblema1));
+  ejemplos_ = principal->addMenu(tr("Abrir &ejemplo"));
+  ejemplos_->setObjectName(QStringLiteral("Abrirejemplo1"));
+  principal->addAction(Accion(I::ImportarInstancia));
+  for (I id : {I::Guardarproblema1, I::Guardarproblemacomo1}) principal->addAction(Accion(id));
   principal->addSeparator();
   principal->addAction(Accion(I::Cerrar1));
 

@@ -43,6 +43,7 @@ enum class IdAccion {
   Grficos1,
   Acercade1,
   TBGANTT,
+  ImportarInstancia,  ///< "&Importar instancia clásica ..."
 };
 
 class AccionesMain : public QObject {
@@ -56,6 +57,8 @@ class AccionesMain : public QObject {
   /// The menu "&Secuenciación"; opening it updates "&Información sobre cálculo".
   QMenu* MenuSecuenciacion() const { return secuenciacion_; }
   QToolBar* Barra() const { return barra_; }
+  /// The submenu "Abrir &ejemplo" of "&Principal"; the window fills it.
+  QMenu* MenuEjemplos() const { return ejemplos_; }
   /// The tool button that stands for an action on the tool bar.
   QWidget* BotonDe(IdAccion id) const;
 
@@ -66,6 +69,7 @@ class AccionesMain : public QObject {
 
   QHash<IdAccion, QAction*> acciones_;
   QMenu* secuenciacion_ = nullptr;
+  QMenu* ejemplos_ = nullptr;
   QToolBar* barra_ = nullptr;
 };
 

@@ -22,7 +22,9 @@
 #include "shell/EjecutorOrdenes.h"
 #include "shell/ErrorOrden.h"
 #include "shell/IconosDibujados.h"
+#include "files/CatalogoEjemplos.h"
 #include "shell/OrdenesCalculo.h"
+#include "shell/OrdenesInstancia.h"
 #include "shell/OrdenesMain.h"
 #include "shell/PaginaCargas.h"
 #include "shell/PaginaEventos.h"
@@ -51,6 +53,7 @@ FormMain::FormMain(Dialogos& dialogos, QWidget* parent)
   acciones_ = new AccionesMain(this);
   ordenes_ = new OrdenesMain(dialogos, *modelos_, *ejecutor_, *color_, this);
   ordenes_->EstablecerCalculo(calculo_.get());
+  instancia_ = new OrdenesInstancia(dialogos, *modelos_, *ejecutor_, *ordenes_, this);
   // The chart background buttons share the part colour button's dialog.
   DialogosCompartidos::Instancia()->SetElegirColor(
       this, [this](QWidget* padre) { return color_->Elegir(padre); });
@@ -126,6 +129,7 @@ void FormMain::ConectarAcciones() {
   al(I::Abrirbasededatos1, [this] { ordenes_->ElegirBaseDatos(); });
   al(I::Nuevoproblema1, [this] { ordenes_->NuevoProblema(); });
   al(I::Abrirproblema1, [this] { ordenes_->AbrirProblema(); });
+  al(I::ImportarInstancia, [this] { instancia_->ImportarInstancia(); });
   al(I::Guardarproblema1, [this] { ordenes_->GuardarProblema(); });
   al(I::Guardarproblemacomo1, [this] { ordenes_->GuardarProblemaComo(); });
   al(I::Cerrar1, [this] { close(); });
@@ -217,6 +221,7 @@ void FormMain::ActualizarInformacion() {
 
 bool FormMain::Arrancar(const QString& carpetaPrograma, const QString& carpetaTrabajo) {
   ordenes_->EstablecerCarpetaTrabajo(carpetaTrabajo);
+  instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), CatalogoEjemplos::Carpeta(carpetaPrograma));
   const ResultadoInicio inicio = Ajustes::AbrirBaseDatosInicial(carpetaPrograma, carpetaTrabajo);
   if (!inicio.abierta) {
     modelos_->Cerrar();

@@ -16,6 +16,7 @@ class Dialogos;
 class EjecutorOrdenes;
 class ModelosDatos;
 class OrdenesCalculo;
+class OrdenesInstancia;
 class OrdenesMain;
 class PaginaCargas;
 class PaginaEventos;
@@ -37,8 +38,9 @@ class FormMain : public QMainWindow {
 
   /// The start-up after the window exists: opens the database named by the
   /// settings file in carpetaPrograma (or "Vorsel.abs" there), shows the
-  /// error dialog when that fails, recalculates the loads when it works, and
-  /// creates the resident windows. Empty folders mean the program's folder
+  /// error dialog when that fails, recalculates the loads when it works,
+  /// lists the examples found from carpetaPrograma and creates the resident
+  /// windows. Empty folders mean the program's folder
   /// and the working directory. True when a database is open.
   bool Arrancar(const QString& carpetaPrograma = QString(), const QString& carpetaTrabajo = QString());
 
@@ -56,6 +58,7 @@ class FormMain : public QMainWindow {
   ModelosDatos& Modelos() const { return *modelos_; }
   AccionesMain& Acciones() const { return *acciones_; }
   OrdenesMain& Ordenes() const { return *ordenes_; }
+  OrdenesInstancia& OrdenesDeInstancia() const { return *instancia_; }
   EjecutorOrdenes& Ejecutor() const { return *ejecutor_; }
   SelectorColor& Color() const { return *color_; }
   QTabWidget* Paginas() const { return paginas_; }
@@ -95,6 +98,7 @@ class FormMain : public QMainWindow {
   std::unique_ptr<OrdenesCalculo> calculo_;
   AccionesMain* acciones_ = nullptr;
   OrdenesMain* ordenes_ = nullptr;
+  OrdenesInstancia* instancia_ = nullptr;
   QTabWidget* paginas_ = nullptr;
   PaginaHojaRutaPorPieza* rutaPieza_ = nullptr;
   PaginaCargas* cargas_ = nullptr;
