@@ -272,7 +272,8 @@ void PruebaFormMain::mapaDeMenus_data() {
   QTest::addColumn<QStringList>("elementos");
   QTest::newRow("Principal") << "&Principal"
                              << QStringList{"Abrir &base de datos", "", "&Nuevo problema ...",
-                                            "&Abrir problema ...", "&Guardar problema",
+                                            "&Abrir problema ...", "Abrir &ejemplo",
+                                            "&Importar instancia clásica ...", "&Guardar problema",
                                             "Guardar problema &como ...", "", "&Cerrar"};
   QTest::newRow("Herramientas") << "&Herramientas"
                                 << QStringList{"&Máquinas", "&Piezas", "&Hoja de Ruta", "P&edidos", "&Cargas",
