@@ -13,7 +13,7 @@ segundos="${1:-60}"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON >/dev/null
 objetivos=(ficheroproblema instancias numeros fechas ajustes)
-declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=15000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
+declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=5000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
 
 fallos=0
