@@ -8,6 +8,7 @@
 #include "calc/ObservadorCalculo.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
+#include "cli/DistanciaMakespan.h"
 #include "cli/FechaIso.h"
 #include "db/BaseDatos.h"
 #include "files/DatosExportables.h"
@@ -87,6 +88,8 @@ int Calcular(const ArgumentosComando& a, std::optional<int> regla, std::optional
     return kSalidaError;
   }
   for (const auto& l : estado.informacion) consola.Escribe(l);
+  // Only a simulation to the end has a makespan to compare.
+  if (const QString d = LineaDistanciaMakespan(estado.duracion, formato); !hasta && !d.isEmpty()) consola.Escribe(d);
 
   if (a.Tiene(kEstadoBuffers)) {
     // The window appends the listing to its repository; here it follows the
@@ -125,7 +128,9 @@ QString ComandoCalcular::Descripcion() const {
       "calcula la secuenciación con la regla de cada máquina (o con la de --regla para todas) y "
       "escribe las diez líneas del resumen. Un fichero .abs se calcula en su sitio. Los números y "
       "las fechas del resumen y del estado de los buffers siguen la configuración regional (LANG); "
-      "las tablas exportadas escriben las fechas como número de días con punto decimal.");
+      "las tablas exportadas escriben las fechas como número de días con punto decimal. Si la base "
+      "de datos guarda el mejor makespan conocido del problema (importar-instancia), el resumen va "
+      "seguido de la distancia de esta regla a él.");
 }
 
 QList<ArgumentoComando> ComandoCalcular::Argumentos() const {

@@ -9,6 +9,7 @@
 #include "cli/ArgumentosComando.h"
 #include "cli/ComandoCalcular.h"
 #include "cli/Consola.h"
+#include "cli/DistanciaMakespan.h"
 #include "db/BaseDatos.h"
 #include "db/ResultadoConsulta.h"
 #include "files/DatosExportables.h"
@@ -29,8 +30,8 @@ const QString kSemilla = QStringLiteral("semilla");
 // keeps one row of figures per rule.
 class SalidaTodas : public ObservadorCalculo {
  public:
-  SalidaTodas(const EstadoCalculo& estado, Consola& consola, QList<int> ids, bool tabla)
-      : estado_(estado), consola_(consola), ids_(std::move(ids)), tabla_(tabla) {}
+  SalidaTodas(const EstadoCalculo& estado, Consola& consola, QList<int> ids, bool tabla, const Formato& formato)
+      : estado_(estado), consola_(consola), ids_(std::move(ids)), tabla_(tabla), formato_(formato) {}
 
   void MostrarResumen(const QStringList&, bool, int indice) override {
     if (!tabla_ || !error_.isEmpty()) return;
@@ -39,6 +40,7 @@ class SalidaTodas : public ObservadorCalculo {
   }
   void EnviarARepositorio(const QStringList& lineas) override {
     for (const auto& l : lineas) consola_.Escribe(l);
+    if (const QString d = LineaDistanciaMakespan(estado_.duracion, formato_); !d.isEmpty()) consola_.Escribe(d);
     consola_.Escribe(QString());
   }
 
@@ -50,6 +52,7 @@ class SalidaTodas : public ObservadorCalculo {
   Consola& consola_;
   QList<int> ids_;
   bool tabla_;
+  Formato formato_;
   QList<QVariantList> filas_;
   QString error_;
 };
@@ -66,7 +69,7 @@ int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semil
     ids << reglas.valor().Valor(i, QStringLiteral("IdReglaSec")).toInt();
 
   EstadoCalculo estado;
-  SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla));
+  SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla), formato);
   QString error;
   if (!AnalisisCargas::RecalculaCargas(&estado, &salida, &error)) {
     consola.Error(error);
@@ -112,7 +115,8 @@ QString ComandoTodas::Descripcion() const {
       "duración del programa, ocupación, pedidos a tiempo y retrasados, margen total, flujo medio "
       "de los pedidos (fin menos fecha de pedido) y retraso total (suma de lo que cada pedido "
       "termina después de su fecha de entrega), en minutos. El fin de un pedido es el de su "
-      "última operación terminada.");
+      "última operación terminada. Si la base de datos guarda el mejor makespan conocido del "
+      "problema (importar-instancia), cada resumen va seguido de la distancia de la regla a él.");
 }
 
 QList<ArgumentoComando> ComandoTodas::Argumentos() const {
