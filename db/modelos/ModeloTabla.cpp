@@ -416,15 +416,20 @@ bool ModeloTabla::GuardarFila(QString* error) {
 void ModeloTabla::CancelarFila() {
   const int fila = pendiente_.fila;
   if (fila < 0) return;
-  if (pendiente_.nueva) {
-    beginRemoveRows(QModelIndex(), fila, fila);
-    ids_.remove(fila);
-    pendiente_ = Pendiente();
-    endRemoveRows();
+  const bool nueva = pendiente_.nueva;
+  // The edit is forgotten before any view hears of it. A view whose cursor
+  // is on the new row moves it to a neighbour while the row is being
+  // removed, and a grid stores the row its cursor leaves: that row must no
+  // longer be in edit then, or it would be stored (or removed a second
+  // time) from inside this removal.
+  pendiente_ = Pendiente();
+  if (!nueva) {
+    EmitirFila(fila);
     return;
   }
-  pendiente_ = Pendiente();
-  EmitirFila(fila);
+  beginRemoveRows(QModelIndex(), fila, fila);
+  ids_.remove(fila);
+  endRemoveRows();
 }
 
 bool ModeloTabla::AnadirFila(QString* error) {

@@ -44,6 +44,7 @@ class ModeloTabla : public QAbstractTableModel, public DatosExportables {
   void EstablecerFiltro(const QString& campo, const QVariant& valor);
   /// A detail whose master has no row: no rows, and none can be appended.
   void FiltrarSinFilas(const QString& campo);
+  const QString& CampoFiltro() const { return campoFiltro_; }
   const QVariant& ValorFiltro() const { return valorFiltro_; }
   bool SinFilas() const { return sinFilas_; }
 
