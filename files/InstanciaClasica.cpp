@@ -97,9 +97,10 @@ class Analizador {
   bool Enteros(qsizetype i, const QString& esperado, QList<qint32>* numeros) {
     numeros->clear();
     for (const QString& p : lineas_[i].palabras) {
-      const auto n = Formato::LeerEntero(p);
-      if (!n || !EsEntero(p))
+      if (!EsEntero(p))
         return Falla(i, QStringLiteral("«%1» no es un número entero; se esperaba %2.").arg(p, esperado));
+      const auto n = Formato::LeerEntero(p);
+      if (!n) return Falla(i, QStringLiteral("el número %1 es demasiado grande; se esperaba %2.").arg(p, esperado));
       numeros->append(n.valor());
     }
     return true;
@@ -108,11 +109,6 @@ class Analizador {
   bool Falla(qsizetype i, const QString& texto) {
     const qsizetype numero = i < lineas_.size() ? lineas_[i].numero : lineas_.size();
     if (error_.isEmpty()) error_ = QStringLiteral("Línea %1: %2").arg(numero).arg(texto);
-    return false;
-  }
-  /// A fault that concerns the whole file rather than one line.
-  bool FallaFichero(const QString& texto) {
-    if (error_.isEmpty()) error_ = texto;
     return false;
   }
 

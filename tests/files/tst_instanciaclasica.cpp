@@ -271,6 +271,9 @@ void TestInstanciaClasica::rechaza_data() {
   QTest::newRow("un tiempo con decimales")
       << QByteArray("1 2\n0 1 1 2.5\n") << sin << 1.5
       << QStringLiteral("Línea 2: «2.5» no es un número entero;");
+  QTest::newRow("un tiempo que no cabe")
+      << QByteArray("1 1\n0 99999999999\n") << sin << 1.5
+      << QStringLiteral("Línea 2: el número 99999999999 es demasiado grande; se esperaba la línea del trabajo 1");
   QTest::newRow("cuentas que no son números")
       << QByteArray("# comentario\n2 x\n0 1 1 2\n") << sin << 1.5
       << QStringLiteral("Línea 2: «x» no es un número entero; se esperaba el número de trabajos y el de máquinas "
