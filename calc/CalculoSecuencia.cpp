@@ -6,9 +6,11 @@
 #include "calc/EjecucionMotor.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/GeneradorTareas.h"
+#include "calc/MedidasPrograma.h"
 #include "calc/ObservadorCalculo.h"
 #include "calc/Resumen.h"
 #include "db/ModuloDatos.h"
+#include "db/PuenteMotor.h"
 #include "db/ResultadoConsulta.h"
 #include "files/DatosExportables.h"
 
@@ -66,23 +68,39 @@ int CalculoSecuencia::ProgresoTrasRegla(int indice) {
 bool CalculoSecuencia::CalcularSecuencia(bool hastaFecha, bool todasLasReglas, FechaHora fechaLimite,
                                          int indice, QString* error) {
   const double t0 = reloj_();
+  CalculoEnMemoria calculo;
   {
     EsperaConVistasSuspendidas espera(observador_);
     const auto hasta = hastaFecha ? std::optional<FechaHora>(fechaLimite) : std::nullopt;
-    if (!EjecucionMotor::Simular(estado_, hasta, semilla_, error)) return false;
-    if (!DuracionPrograma::MostrarDuracionPrograma(estado_, observador_, formato_, error)) return false;
+    if (!EjecucionMotor::Simular(estado_, hasta, semilla_, &calculo, error)) return false;
+    const auto [inicio, fin] = MedidasPrograma::InicioYFin(calculo.eventos);
+    DuracionPrograma::Mostrar(estado_, observador_, formato_, inicio, fin);
     espera.Terminar();
   }
   estado_->tiempoCalculo = RedondeaDecimales(reloj_() - t0, 4);
-  return Publicar(todasLasReglas, indice, error);
+  return Publicar(todasLasReglas, indice, std::move(calculo), error);
 }
 
-bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, QString* error) {
-  if (!Resumen::EscribirResumen(estado_, observador_, todasLasReglas, indice, formato_, error))
-    return false;
+bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemoria calculo, QString* error) {
+  // Every figure comes from the problem as it was calculated and from the
+  // events in memory; the total load too, so that the first calculation
+  // after the problem changed reports the new one.
+  std::vector<FinPedido> fines = MedidasPrograma::FinesPedidos(calculo.problema, calculo.eventos);
+  Medidas medidas = MedidasPrograma::Calcular(calculo.problema, calculo.eventos, estado_->tiempoCalculo);
+  Resumen::EscribirResumen(estado_, std::move(medidas), std::move(fines), observador_, todasLasReglas, indice,
+                           formato_);
   if (todasLasReglas || !gantt_) return true;
-  if (!GeneradorTareas::GenerarTareas(observador_, error)) return false;
-  if (!AnalisisCargas::RecalculaCargas(estado_, observador_, error)) return false;
+
+  std::vector<std::int32_t> colores;
+  if (!PuenteMotor::LeerColoresPiezas(&colores, error)) return false;
+  ListaTareas tareas =
+      GeneradorTareas::Emparejar(GeneradorTareas::FilasEventos(calculo.problema, colores, calculo.eventos));
+  calculo = {};  // the events are stored and paired: give their memory back before writing
+  if (!GeneradorTareas::EscribirTareas(tareas, observador_, error)) return false;
+  tareas = {};
+  // The loads depend on the problem alone; only a window that shows them
+  // needs their queries run again.
+  if (observador_->MuestraCargas() && !AnalisisCargas::RecalculaCargas(estado_, observador_, error)) return false;
   observador_->ReleerEventos();
   return true;
 }

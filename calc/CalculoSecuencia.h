@@ -16,6 +16,7 @@
 namespace vorsel {
 
 class ObservadorCalculo;
+struct CalculoEnMemoria;
 struct EstadoCalculo;
 
 /// Runs calculations on the open shop database. The state and the observer
@@ -70,7 +71,7 @@ class CalculoSecuencia {
   static int ProgresoTrasRegla(int indice);
 
  private:
-  bool Publicar(bool todasLasReglas, int indice, QString* error);
+  bool Publicar(bool todasLasReglas, int indice, CalculoEnMemoria calculo, QString* error);
 
   EstadoCalculo* estado_;
   ObservadorCalculo* observador_;

@@ -19,10 +19,16 @@ bool DuracionPrograma::MostrarDuracionPrograma(EstadoCalculo* estado, Observador
   if (!Consultas::ValorUnico(Consulta::QMinEv, &inicio, error)) return false;
   estado->inicioPrograma = inicio;
   if (!Consultas::ValorUnico(Consulta::QMaxEv, &fin, error)) return false;
+  Mostrar(estado, observador, formato, inicio, fin);
+  return true;
+}
+
+void DuracionPrograma::Mostrar(EstadoCalculo* estado, ObservadorCalculo* observador, const Formato& formato,
+                               FechaHora inicio, FechaHora fin) {
+  estado->inicioPrograma = inicio;
   estado->finPrograma = fin;
   observador->MostrarDuracionPrograma(formato.TextoFechaHora(inicio), formato.TextoFechaHora(fin),
                                       TextoDuracion(inicio, fin, formato));
-  return true;
 }
 
 }  // namespace vorsel

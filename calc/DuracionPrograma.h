@@ -23,6 +23,11 @@ class DuracionPrograma {
   /// date and time texts with the length.
   static bool MostrarDuracionPrograma(EstadoCalculo* estado, ObservadorCalculo* observador,
                                       const Formato& formato, QString* error = nullptr);
+
+  /// The same with the start and end already known (a calculation just made
+  /// them): stores and shows them.
+  static void Mostrar(EstadoCalculo* estado, ObservadorCalculo* observador, const Formato& formato,
+                      FechaHora inicio, FechaHora fin);
 };
 
 }  // namespace vorsel

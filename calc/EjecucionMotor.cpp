@@ -9,7 +9,8 @@
 namespace vorsel {
 
 bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> hasta,
-                             std::optional<std::uint64_t> semilla, QString* error) {
+                             std::optional<std::uint64_t> semilla, CalculoEnMemoria* calculo,
+                             QString* error) {
   Problema problema;
   Opciones opciones;
   if (!PuenteMotor::LeerProblema(&problema, error) || !PuenteMotor::PrepararOpciones(&opciones, error))
@@ -24,6 +25,8 @@ bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> has
     return false;
   }
   if (!PuenteMotor::EscribirResultado(resultado, error)) return false;
+  // The rows are stored: the register is not needed any more.
+  resultado.regPedBuf = {};
   estado->tActual = resultado.tActual;
   estado->numMaquinas = resultado.numMaquinas;
   estado->maquinasSim = std::move(resultado.maquinasSim);
@@ -31,6 +34,10 @@ bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> has
   if (resultado.error) {
     if (error) *error = QString::fromStdString(*resultado.error);
     return false;
+  }
+  if (calculo) {
+    calculo->problema = std::move(problema);
+    calculo->eventos = std::move(resultado.eventos);
   }
   return true;
 }

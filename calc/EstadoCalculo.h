@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "calc/MedidasPrograma.h"
 
 #include <vorsel/engine/EstadoSimulacion.h>
 #include <vorsel/engine/Tiempo.h>
@@ -24,13 +27,20 @@ struct EstadoCalculo {
   FechaHora inicioPrograma = 0.0;  ///< earliest start event
   FechaHora finPrograma = 0.0;     ///< latest end event
   double duracion = 0.0;           ///< minutes, finPrograma - inicioPrograma
-  double cargaTotal = 0.0;         ///< minutes, total machine load of the last load recalculation
+  double cargaTotal = 0.0;         ///< minutes, total machine load of the problem calculated last
   double ocupacion = 0.0;          ///< cargaTotal / duracion; 0 while duracion is 0
+  /// Average occupation of the machines in %, as the summary shows it;
+  /// empty for a schedule of length 0 or a shop without machines.
+  std::optional<double> porcentajeOcupacion;
   double tiempoCalculo = 0.0;      ///< seconds, rounded to 4 decimals
 
   std::int32_t pedidosATiempo = 0;
   std::int32_t pedidosRetrasados = 0;
   double margenTotal = 0.0;  ///< days, sum of due date - finish
+
+  /// Every figure of the last calculation, and when each order finished.
+  Medidas medidas;
+  std::vector<FinPedido> finesPedidos;
 
   /// The engine's final state, read by the buffer listing.
   FechaHora tActual = 0.0;

@@ -63,6 +63,9 @@ class ObservadorCalculo {
   virtual void AntesDeGenerarTareas() {}
   virtual void TareasGeneradas() {}
 
+  /// Whether the load queries are shown: only then does a calculation re-run
+  /// them after its task list (their rows depend on the problem alone).
+  virtual bool MuestraCargas() const { return false; }
   /// The four load queries have been re-run: refill their grids and charts.
   virtual void CargasRecalculadas(const ResultadoCargas& cargas) { Q_UNUSED(cargas) }
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/Resumen.h"
 
-#include "calc/Entregas.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/ObservadorCalculo.h"
-#include "files/DatosExportables.h"
 #include "files/Formato.h"
 
 #include <vorsel/engine/Tiempo.h>
@@ -21,23 +19,8 @@ QString Tab() { return QStringLiteral("\t"); }
 
 }  // namespace
 
-std::optional<double> Resumen::OcupacionPorcentaje(const EstadoCalculo& e, int numMaquinas) {
-  if (e.duracion == 0.0 || numMaquinas == 0) return std::nullopt;
-  return RedondeaDecimales(e.ocupacion / numMaquinas * 100, 2);
-}
-
-bool Resumen::ContarMaquinas(int* numMaquinas, QString* error) {
-  const auto maquinas = DatosExportables::LeerTabla(QStringLiteral("Maquinas"));
-  if (!maquinas) {
-    if (error) *error = maquinas.error();
-    return false;
-  }
-  *numMaquinas = static_cast<int>(maquinas.valor().filas.size());
-  return true;
-}
-
-QStringList Resumen::Lineas(const EstadoCalculo& e, int numMaquinas, const Formato& f) {
-  const auto porcentaje = OcupacionPorcentaje(e, numMaquinas);
+QStringList Resumen::Lineas(const EstadoCalculo& e, const Formato& f) {
+  const auto& porcentaje = e.porcentajeOcupacion;
   const QString ocupacion = porcentaje ? f.TextoNumero(*porcentaje) : QStringLiteral("-");
   return {
       Etiqueta(13, "Experimento nº ") + Formato::TextoEntero(e.numExperimento) + Tab() + e.nombreRegla,
@@ -57,22 +40,28 @@ QStringList Resumen::Lineas(const EstadoCalculo& e, int numMaquinas, const Forma
   };
 }
 
-bool Resumen::EscribirResumen(EstadoCalculo* estado, ObservadorCalculo* observador,
-                              bool todasLasReglas, int indice, const Formato& formato,
-                              QString* error) {
+void Resumen::EscribirResumen(EstadoCalculo* estado, Medidas medidas, std::vector<FinPedido> finesPedidos,
+                              ObservadorCalculo* observador, bool todasLasReglas, int indice,
+                              const Formato& formato) {
   ++estado->numExperimento;
-  if (!Entregas::ContarEntregas(estado, error)) return false;
-  estado->duracion = (estado->finPrograma - estado->inicioPrograma) * 24 * 60;
+  medidas.tiempoCalculo = estado->tiempoCalculo;
+  estado->inicioPrograma = medidas.inicio;
+  estado->finPrograma = medidas.fin;
+  estado->duracion = medidas.duracion;
+  estado->cargaTotal = medidas.cargaTotal;
   // A schedule of length 0 (no operation, or none that takes time) has no
   // occupation; the summary shows "-" for it.
   estado->ocupacion = estado->duracion != 0.0 ? estado->cargaTotal / estado->duracion : 0.0;
+  estado->porcentajeOcupacion = medidas.ocupacion;
+  estado->pedidosATiempo = medidas.pedidosATiempo;
+  estado->pedidosRetrasados = medidas.pedidosRetrasados;
+  estado->margenTotal = medidas.margenTotal;
+  estado->medidas = std::move(medidas);
+  estado->finesPedidos = std::move(finesPedidos);
 
-  int maquinas = 0;
-  if (!ContarMaquinas(&maquinas, error)) return false;
-  estado->informacion = Lineas(*estado, maquinas, formato);
+  estado->informacion = Lineas(*estado, formato);
   observador->MostrarResumen(estado->informacion, todasLasReglas, indice);
   if (todasLasReglas) observador->EnviarARepositorio(estado->informacion);
-  return true;
 }
 
 }  // namespace vorsel

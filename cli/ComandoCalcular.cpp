@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoCalcular.h"
 
-#include "calc/AnalisisCargas.h"
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoBuffers.h"
 #include "calc/EstadoCalculo.h"
@@ -69,11 +68,6 @@ int Calcular(const ArgumentosComando& a, std::optional<int> regla, std::optional
   EstadoCalculo estado;
   ObservadorCalculo observador;
   QString error;
-  // Loading a problem recalculates the loads; the summary reports them.
-  if (!AnalisisCargas::RecalculaCargas(&estado, &observador, &error)) {
-    consola.Error(error);
-    return kSalidaError;
-  }
   CalculoSecuencia calculo(&estado, &observador, formato);
   calculo.PonerSemilla(semilla);
   if (regla) {
@@ -124,8 +118,7 @@ QString ComandoCalcular::Resumen() const {
 
 QString ComandoCalcular::Descripcion() const {
   return QStringLiteral(
-      "Carga el problema en una base de datos temporal (o en la de --bd), recalcula las cargas, "
-      "calcula la secuenciación con la regla de cada máquina (o con la de --regla para todas) y "
+      "Carga el problema en una base de datos temporal (o en la de --bd), calcula la secuenciación con la regla de cada máquina (o con la de --regla para todas) y "
       "escribe las diez líneas del resumen. Un fichero .abs se calcula en su sitio. Los números y "
       "las fechas del resumen y del estado de los buffers siguen la configuración regional (LANG); "
       "las tablas exportadas escriben las fechas como número de días con punto decimal. Si la base "
@@ -191,6 +184,13 @@ bool ComandoCalcular::AbrirProblema(const QString& problema, const QString& ruta
   }
   if (!BaseDatos::AbrirBaseDatos(ruta, &error)) {
     consola.Error(BaseDatos::MensajeNoAbierta() + QStringLiteral(". ") + error);
+    return false;
+  }
+  // Nobody else ever sees the temporary database: it may skip the journal
+  // and the waits for the disk that keep a user's file sound.
+  if (rutaBd.isEmpty() && !BaseDatos::AjustesDeTemporal(&error)) {
+    BaseDatos::Cerrar();
+    consola.Error(error);
     return false;
   }
   const auto cargado = FicheroProblema::Cargar(problema, formato);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoTodas.h"
 
-#include "calc/AnalisisCargas.h"
 #include "calc/CalculoSecuencia.h"
 #include "calc/ComparacionReglas.h"
 #include "calc/EstadoCalculo.h"
@@ -34,9 +33,7 @@ class SalidaTodas : public ObservadorCalculo {
       : estado_(estado), consola_(consola), ids_(std::move(ids)), tabla_(tabla), formato_(formato) {}
 
   void MostrarResumen(const QStringList&, bool, int indice) override {
-    if (!tabla_ || !error_.isEmpty()) return;
-    QVariantList fila;
-    if (ComparacionReglas::Fila(estado_, ids_.value(indice), &fila, &error_)) filas_.append(fila);
+    if (tabla_) filas_.append(ComparacionReglas::Fila(estado_, ids_.value(indice)));
   }
   void EnviarARepositorio(const QStringList& lineas) override {
     for (const auto& l : lineas) consola_.Escribe(l);
@@ -45,7 +42,6 @@ class SalidaTodas : public ObservadorCalculo {
   }
 
   const QList<QVariantList>& Filas() const { return filas_; }
-  const QString& Error() const { return error_; }
 
  private:
   const EstadoCalculo& estado_;
@@ -54,7 +50,6 @@ class SalidaTodas : public ObservadorCalculo {
   bool tabla_;
   Formato formato_;
   QList<QVariantList> filas_;
-  QString error_;
 };
 
 int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semilla, Consola& consola) {
@@ -71,10 +66,6 @@ int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semil
   EstadoCalculo estado;
   SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla), formato);
   QString error;
-  if (!AnalisisCargas::RecalculaCargas(&estado, &salida, &error)) {
-    consola.Error(error);
-    return kSalidaError;
-  }
   CalculoSecuencia calculo(&estado, &salida, formato);
   calculo.PonerSemilla(semilla);
   if (!calculo.CalcularTodasLasReglas(&error)) {
@@ -82,10 +73,6 @@ int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semil
     return kSalidaError;
   }
   if (!a.Tiene(kTabla)) return kSalidaCorrecta;
-  if (!salida.Error().isEmpty()) {
-    consola.Error(salida.Error());
-    return kSalidaError;
-  }
   ResultadoConsulta tabla;
   tabla.columnas = ComparacionReglas::Columnas();
   tabla.filas = salida.Filas();
@@ -108,15 +95,17 @@ QString ComandoTodas::Resumen() const {
 QString ComandoTodas::Descripcion() const {
   return QStringLiteral(
       "Carga el problema en una base de datos temporal (un fichero .abs se calcula en su sitio), "
-      "recalcula las cargas y, para cada fila de la tabla ReglasSec en su orden, asigna esa regla "
+      "y, para cada fila de la tabla ReglasSec en su orden, asigna esa regla "
       "a todas las máquinas y calcula. Escribe cada resumen seguido de una línea vacía, como los "
       "recoge el repositorio de información. Con --tabla escribe además una fila por regla, "
       "separada por tabuladores, para pegarla en una hoja de cálculo: regla, inicio, fin y "
       "duración del programa, ocupación, pedidos a tiempo y retrasados, margen total, flujo medio "
-      "de los pedidos (fin menos fecha de pedido) y retraso total (suma de lo que cada pedido "
-      "termina después de su fecha de entrega), en minutos. El fin de un pedido es el de su "
-      "última operación terminada. Si la base de datos guarda el mejor makespan conocido del "
-      "problema (importar-instancia), cada resumen va seguido de la distancia de la regla a él.");
+      "de los pedidos (fin menos fecha de pedido), retraso total (suma de lo que cada pedido "
+      "termina después de su fecha de entrega) y retraso máximo (el mayor de esos retrasos), en "
+      "minutos. Solo cuentan los pedidos terminados, los que han acabado la última fase de su hoja "
+      "de ruta; un valor sin sentido (ningún pedido terminado, programa de duración 0) queda vacío. "
+      "Si la base de datos guarda el mejor makespan conocido del problema (importar-instancia), "
+      "cada resumen va seguido de la distancia de la regla a él.");
 }
 
 QList<ArgumentoComando> ComandoTodas::Argumentos() const {

@@ -241,4 +241,16 @@ bool BaseDatos::ConexionAbierta(QSqlDatabase* db, QString* error) {
   return true;
 }
 
+bool BaseDatos::AjustesDeTemporal(QString* error) {
+  QSqlDatabase db;
+  if (!ConexionAbierta(&db, error)) return false;
+  QString texto;
+  for (const char* sql : {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF"})
+    if (!Ejecuta(db, QString::fromLatin1(sql), Ruta(), &texto)) {
+      if (error) *error = texto;
+      return false;
+    }
+  return true;
+}
+
 }  // namespace vorsel

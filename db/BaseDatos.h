@@ -47,6 +47,12 @@ class BaseDatos {
 
   /// The open connection, or false with the Spanish "no database" message.
   static bool ConexionAbierta(QSqlDatabase* db, QString* error);
+
+  /// For a file that only this process uses and throws away afterwards (the
+  /// command line's temporary database): the rollback journal in memory, no waiting
+  /// for the disk at each commit. Never for a user's file, which must stay
+  /// sound when the program is killed.
+  static bool AjustesDeTemporal(QString* error = nullptr);
 };
 
 }  // namespace vorsel

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "db/BaseDatos.h"
+#include "db/InsercionMasiva.h"
 #include "db/SentenciaSqlite.h"
 #include "db/Transaccion.h"
 
@@ -84,35 +85,32 @@ bool Numera(QSqlDatabase& db, sqlite3* h, const char* tabla, const char* actuali
 }
 
 bool EscribeEventos(sqlite3* h, const std::vector<Evento>& eventos, QString* error) {
-  SentenciaSqlite s(h,
-                    "INSERT INTO Eventos (IdEvento, TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  if (!s.Valida()) return Fallo(error, s.Error());
-  for (const auto& e : eventos) {
-    s.Entero(1, e.idEvento);
-    s.Entero(2, DiasAMilisegundos(e.tEvento));
-    s.Entero(3, e.nPieza);
-    s.Entero(4, e.nMaq);
-    s.Entero(5, e.fase);
-    s.Entero(6, e.evento);
-    s.Entero(7, e.ejecutado ? 1 : 0);
-    s.Entero(8, e.idPedido);
-    if (!s.Ejecutar()) return Fallo(error, QStringLiteral("Eventos: %1").arg(s.Error()));
-  }
-  return true;
+  return InsertarFilas(
+      h, "Eventos", "IdEvento, TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido", 8, eventos.size(),
+      [&eventos](SentenciaSqlite& s, int p, std::size_t i) {
+        const Evento& e = eventos[i];
+        s.Entero(p, e.idEvento);
+        s.Entero(p + 1, DiasAMilisegundos(e.tEvento));
+        s.Entero(p + 2, e.nPieza);
+        s.Entero(p + 3, e.nMaq);
+        s.Entero(p + 4, e.fase);
+        s.Entero(p + 5, e.evento);
+        s.Entero(p + 6, e.ejecutado ? 1 : 0);
+        s.Entero(p + 7, e.idPedido);
+      },
+      error);
 }
 
 bool EscribeRegistro(sqlite3* h, const std::vector<RegistroBuffer>& registro, QString* error) {
-  SentenciaSqlite s(h, "INSERT INTO RegPedBuf (IdReg, NMaq, Fecha, NumPedidos) VALUES (?1, ?2, ?3, ?4)");
-  if (!s.Valida()) return Fallo(error, s.Error());
-  for (const auto& r : registro) {
-    s.Entero(1, r.idReg);
-    s.Entero(2, r.nMaq);
-    s.Entero(3, DiasAMilisegundos(r.fecha));
-    s.Entero(4, r.numPedidos);
-    if (!s.Ejecutar()) return Fallo(error, QStringLiteral("RegPedBuf: %1").arg(s.Error()));
-  }
-  return true;
+  return InsertarFilas(h, "RegPedBuf", "IdReg, NMaq, Fecha, NumPedidos", 4, registro.size(),
+                       [&registro](SentenciaSqlite& s, int p, std::size_t i) {
+                         const RegistroBuffer& r = registro[i];
+                         s.Entero(p, r.idReg);
+                         s.Entero(p + 1, r.nMaq);
+                         s.Entero(p + 2, DiasAMilisegundos(r.fecha));
+                         s.Entero(p + 3, r.numPedidos);
+                       },
+                       error);
 }
 
 }  // namespace
@@ -142,6 +140,43 @@ bool PuenteMotor::LeerProblema(Problema* problema, QString* error) {
   return true;
 }
 
+bool PuenteMotor::LeerColoresPiezas(std::vector<std::int32_t>* colores, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  std::vector<std::int32_t> c;
+  if (!Recorre(db, QStringLiteral("Piezas"), QStringLiteral("ColorGantt"), error,
+               [&](const QSqlQuery& q) { c.push_back(static_cast<std::int32_t>(q.value(0).toLongLong())); }))
+    return false;
+  *colores = std::move(c);
+  return true;
+}
+
+bool PuenteMotor::LeerEventos(std::vector<Evento>* eventos, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
+  SentenciaSqlite s(h,
+                    "SELECT IdEvento, TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido FROM Eventos "
+                    "ORDER BY IdEvento");
+  std::vector<Evento> r;
+  while (s.Paso()) {
+    Evento e;
+    e.idEvento = s.ColumnaEntero(0);
+    e.tEvento = MilisegundosADias(s.ColumnaEntero(1));
+    e.nPieza = static_cast<std::int32_t>(s.ColumnaEntero(2));
+    e.nMaq = static_cast<std::int32_t>(s.ColumnaEntero(3));
+    e.fase = static_cast<std::int32_t>(s.ColumnaEntero(4));
+    e.evento = static_cast<std::int32_t>(s.ColumnaEntero(5));
+    e.ejecutado = s.ColumnaEntero(6) != 0;
+    e.idPedido = static_cast<std::int32_t>(s.ColumnaEntero(7));
+    r.push_back(e);
+  }
+  if (!s.Valida() || s.Fallida()) return Fallo(error, QStringLiteral("Eventos: %1").arg(s.Error()));
+  *eventos = std::move(r);
+  return true;
+}
+
 bool PuenteMotor::SiguientesClaves(std::int64_t* idEvento, std::int64_t* idReg, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
@@ -164,10 +199,11 @@ bool PuenteMotor::EscribirResultado(const ResultadoCalculo& resultado, QString* 
   if (!Numera(db, h, "Piezas", "UPDATE Piezas SET NPieza = ?1 WHERE rowid = ?2", resultado.nPieza, error) ||
       !Numera(db, h, "Maquinas", "UPDATE Maquinas SET NMaq = ?1 WHERE rowid = ?2", resultado.nMaq, error))
     return false;
-  QSqlQuery q(db);
-  for (const char* tabla : {"RegPedBuf", "Eventos"})
-    if (!q.exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabla)))
-      return Fallo(error, QStringLiteral("%1: %2").arg(QLatin1String(tabla), q.lastError().text()));
+  for (const char* tabla : {"RegPedBuf", "Eventos"}) {
+    QString texto;
+    if (!SentenciaSqlite::Ejecutar(h, (std::string("DELETE FROM ") + tabla).c_str(), &texto))
+      return Fallo(error, QStringLiteral("%1: %2").arg(QLatin1String(tabla), texto));
+  }
   if (!EscribeEventos(h, resultado.eventos, error) || !EscribeRegistro(h, resultado.regPedBuf, error))
     return false;
   return t.Confirmar(error);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 #include "vorsel/engine/Opciones.h"
 #include "vorsel/engine/Problema.h"
@@ -18,6 +19,13 @@ class PuenteMotor {
   /// Reads Piezas, Maquinas, HoraRuta and Pedidos, each in table order.
   /// Empty fields become empty optionals; dates are day counts as stored.
   static bool LeerProblema(Problema* problema, QString* error = nullptr);
+
+  /// ColorGantt of every Piezas row in table order (so indexed by NPieza - 1),
+  /// an empty colour read as 0.
+  static bool LeerColoresPiezas(std::vector<std::int32_t>* colores, QString* error = nullptr);
+
+  /// Every row of Eventos in key order (the order the engine created them).
+  static bool LeerEventos(std::vector<Evento>* eventos, QString* error = nullptr);
 
   /// The values the autoincrement keys IdEvento and IdReg give next: one
   /// past the highest value ever handed out, even if those rows are gone.

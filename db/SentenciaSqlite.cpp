@@ -25,7 +25,55 @@ void SentenciaSqlite::Entero(int i, std::int64_t valor) {
   sqlite3_bind_int64(sentencia_, i, static_cast<sqlite3_int64>(valor));
 }
 
+void SentenciaSqlite::Real(int i, double valor) { sqlite3_bind_double(sentencia_, i, valor); }
+
+void SentenciaSqlite::Texto(int i, const std::string& valor) {
+  sqlite3_bind_text(sentencia_, i, valor.data(), static_cast<int>(valor.size()), SQLITE_STATIC);
+}
+
 void SentenciaSqlite::Nulo(int i) { sqlite3_bind_null(sentencia_, i); }
+
+bool SentenciaSqlite::Paso() {
+  if (!sentencia_) return false;
+  const int rc = sqlite3_step(sentencia_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+  return false;
+}
+
+bool SentenciaSqlite::EsNulo(int c) const { return sqlite3_column_type(sentencia_, c) == SQLITE_NULL; }
+
+std::int64_t SentenciaSqlite::ColumnaEntero(int c) const { return sqlite3_column_int64(sentencia_, c); }
+
+double SentenciaSqlite::ColumnaReal(int c) const { return sqlite3_column_double(sentencia_, c); }
+
+std::string SentenciaSqlite::ColumnaTexto(int c) const {
+  const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia_, c));
+  return texto ? std::string(texto, static_cast<std::size_t>(sqlite3_column_bytes(sentencia_, c))) : std::string();
+}
+
+std::optional<std::int64_t> SentenciaSqlite::EnteroOpcional(int c) const {
+  if (EsNulo(c)) return std::nullopt;
+  return ColumnaEntero(c);
+}
+
+std::optional<double> SentenciaSqlite::RealOpcional(int c) const {
+  if (EsNulo(c)) return std::nullopt;
+  return ColumnaReal(c);
+}
+
+std::optional<std::string> SentenciaSqlite::TextoOpcional(int c) const {
+  if (EsNulo(c)) return std::nullopt;
+  return ColumnaTexto(c);
+}
+
+bool SentenciaSqlite::Ejecutar(sqlite3* h, const char* sql, QString* error) {
+  char* mensaje = nullptr;
+  if (sqlite3_exec(h, sql, nullptr, nullptr, &mensaje) == SQLITE_OK) return true;
+  if (error) *error = QString::fromUtf8(mensaje ? mensaje : sqlite3_errmsg(h));
+  sqlite3_free(mensaje);
+  return false;
+}
 
 bool SentenciaSqlite::Ejecutar() {
   const int rc = sqlite3_step(sentencia_);

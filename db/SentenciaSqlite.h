@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A prepared statement on the SQLite handle behind the open connection, for
-// bulk writes of many rows where going through QSqlQuery costs too much.
+// bulk reads and writes of many rows where going through QSqlQuery and a
+// QVariant per value costs too much.
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,13 +30,32 @@ class SentenciaSqlite {
 
   bool Valida() const { return sentencia_ != nullptr; }
 
-  /// Parameters are numbered from 1.
+  /// Parameters are numbered from 1. Texto binds UTF-8 bytes that must stay
+  /// alive until the statement has run.
   void Entero(int i, std::int64_t valor);
+  void Real(int i, double valor);
+  void Texto(int i, const std::string& valor);
   void Nulo(int i);
 
   /// Runs the statement with the values bound, then clears it for the next
   /// row. False on failure; Error() has SQLite's message.
   bool Ejecutar();
+
+  /// Reading: Paso() moves to the next row of the result and is false after
+  /// the last one or on failure (then Fallida() is true and Error() says
+  /// why). Columns are numbered from 0.
+  bool Paso();
+  bool Fallida() const { return !error_.isEmpty(); }
+  bool EsNulo(int c) const;
+  std::int64_t ColumnaEntero(int c) const;
+  double ColumnaReal(int c) const;
+  std::string ColumnaTexto(int c) const;
+  std::optional<std::int64_t> EnteroOpcional(int c) const;
+  std::optional<double> RealOpcional(int c) const;
+  std::optional<std::string> TextoOpcional(int c) const;
+
+  /// Runs one statement without values (a PRAGMA, a DELETE).
+  static bool Ejecutar(sqlite3* h, const char* sql, QString* error);
 
   QString Error() const;
 

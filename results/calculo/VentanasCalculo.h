@@ -99,6 +99,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   void ProgresoTodasLasReglas(int porcentaje) override;
   void TerminarTodasLasReglas(bool completo) override;
   void TareasGeneradas() override;
+  bool MuestraCargas() const override { return true; }
   void CargasRecalculadas(const ResultadoCargas& cargas) override;
   void ReleerEventos() override;
 

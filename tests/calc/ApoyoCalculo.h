@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace vorsel::prueba {
 
 inline const QLocale kEs(QLocale::Spanish, QLocale::Spain);
@@ -121,6 +123,7 @@ class ObservadorRegistro : public ObservadorCalculo {
   }
   void AntesDeGenerarTareas() override { llamadas << QStringLiteral("antes tareas"); }
   void TareasGeneradas() override { llamadas << QStringLiteral("tareas"); }
+  bool MuestraCargas() const override { return true; }
   void CargasRecalculadas(const ResultadoCargas&) override { llamadas << QStringLiteral("cargas"); }
   void ReleerEventos() override { llamadas << QStringLiteral("eventos"); }
 
@@ -144,6 +147,34 @@ inline DatosProblema EjemploTaller() {
                 {QStringLiteral("B"), QStringLiteral("M1"), 1, 5.0, 2.0},
                 {QStringLiteral("B"), QStringLiteral("M2"), 2, 0.0, 1.0}};
   d.pedidos = {{QStringLiteral("A"), 5.0, A(8, 0), A(9, 0)}, {QStringLiteral("B"), 5.0, A(8, 0), A(9, 0)}};
+  return d;
+}
+
+/// A small random shop from a seed, for comparing what is worked out in
+/// memory with what the database's queries give: codes whose text order
+/// differs from their row order (one part code repeated, one not ASCII),
+/// times and lots with awkward decimals, repeated phase numbers, parts
+/// without colour, orders released together, every rule.
+inline DatosProblema ProblemaAleatorio(std::uint32_t semilla) {
+  std::mt19937 g(semilla);
+  const auto entre = [&g](int a, int b) { return a + static_cast<int>(g() % static_cast<unsigned>(b - a + 1)); };
+  DatosProblema d;
+  const QStringList maquinas{"M3", "M10", "m1", "M2", "M1"};
+  const int nMaq = entre(1, 5);
+  for (int k = 0; k < nMaq; ++k) d.maquinas.append({maquinas[k], QString(), entre(1, 16)});
+  const QStringList piezas{"P2", "p1", "Á", "P10", "P1", "P2"};
+  const int nPie = entre(1, 6);
+  for (int k = 0; k < nPie; ++k)
+    d.piezas.append({piezas[k], QString(), entre(0, 2) == 0 ? QVariant() : QVariant(entre(1, 0xFFFFFF))});
+  for (int k = 0; k < nPie; ++k)
+    for (int f = entre(1, 4); f > 0; --f)
+      d.hojaRuta.append({piezas[k], maquinas[entre(0, nMaq - 1)], entre(1, 5), entre(0, 300) * 0.37 / 7,
+                         entre(0, 50) * 0.13 / 3});
+  for (int i = entre(0, 15); i > 0; --i) {
+    const double lanzamiento = A(8, entre(0, 60));
+    d.pedidos.append({piezas[entre(0, nPie - 1)], entre(1, 40) * 0.5, lanzamiento,
+                      lanzamiento + entre(1, 600) / 1440.0});
+  }
   return d;
 }
 

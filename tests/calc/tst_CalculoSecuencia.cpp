@@ -51,7 +51,8 @@ class TestCalculoSecuencia : public QObject {
 
   void ejemplo_data();
   void ejemplo();
-  void cargaDelRecalculoAnterior();
+  void resumen_data();
+  void resumen();
   void ganttArriba();
   void hastaFecha();
   void calculoFallido_data();
@@ -149,22 +150,59 @@ void TestCalculoSecuencia::ejemplo() {
   QVERIFY(estado.maquinasSim[1].cola.empty() && estado.maquinasSim[2].cola.empty());
 }
 
-// The summary reports the load total of the load recalculation before it; the
-// calculation recalculates the loads only after its summary.
-void TestCalculoSecuencia::cargaDelRecalculoAnterior() {
-  BaseConProblema base(EjemploTaller());
+// The figures of the summary (lines 6 to 10) for runs that stop early, stall
+// or follow a change of the problem: the total load is the current
+// problem's, the occupation never exceeds 100 and only orders whose last
+// phase ended count as delivered. A full run keeps its figures.
+void TestCalculoSecuencia::resumen_data() {
+  QTest::addColumn<DatosProblema>("problema");
+  QTest::addColumn<double>("hasta");      // NAN: to the end
+  QTest::addColumn<bool>("cambiarLote");  // A's lot 5 -> 10 between two calculations
+  QTest::addColumn<QStringList>("lineas");
+
+  const auto lineas = [](const char* carga, const char* ocupacion, int aTiempo, int retrasados, const char* margen) {
+    return QStringList{QStringLiteral("  Carga total sobre máquinas:\t%1\tmin.").arg(QLatin1String(carga)),
+                       QStringLiteral("     Porcentaje de ocupación:\t%1\t%").arg(QLatin1String(ocupacion)),
+                       QStringLiteral("Pedidos finalizados a tiempo:\t%1").arg(aTiempo),
+                       QStringLiteral("          Pedidos retrasados:\t%1").arg(retrasados),
+                       QStringLiteral("       Margen total entregas:\t%1\tdías").arg(QLatin1String(margen))};
+  };
+  // 45 minutes of work from 08:00 to 08:35 on two machines; A ends at 08:25
+  // and B at 08:35, 35 and 25 minutes before 09:00.
+  QTest::newRow("cálculo completo") << EjemploTaller() << qQNaN() << false << lineas("45", "64,29", 2, 0, "0,04");
+  // At 08:10 only A's first phase (08:00-08:15) has started: 15 minutes
+  // worked on 2 machines over the 15 minutes shown, not 45 / 15 / 2.
+  QTest::newRow("hasta las 8:10") << EjemploTaller() << A(8, 10) << false << lineas("45", "50", 0, 0, "0");
+  // At 08:32 every operation has started; A has ended, B has ended only its
+  // first phase and is not delivered.
+  QTest::newRow("hasta las 8:32") << EjemploTaller() << A(8, 32) << false << lineas("45", "64,29", 1, 0, "0,02");
+  // M2 has no rule: A and B pass M1 (08:00-08:30) and wait at M2 for ever.
+  DatosProblema sinRegla = EjemploTaller();
+  sinRegla.maquinas[1].idReglaSec = 0;
+  QTest::newRow("máquina sin regla") << sinRegla << qQNaN() << false << lineas("45", "50", 0, 0, "0");
+  // A's lot becomes 10: 60 minutes of work, A ends at 08:40, B at 08:45.
+  QTest::newRow("primer cálculo tras cambiar un lote")
+      << EjemploTaller() << qQNaN() << true << lineas("60", "66,67", 2, 0, "0,02");
+}
+
+void TestCalculoSecuencia::resumen() {
+  QFETCH(DatosProblema, problema);
+  QFETCH(double, hasta);
+  QFETCH(bool, cambiarLote);
+  QFETCH(QStringList, lineas);
+  BaseConProblema base(problema);
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   EstadoCalculo estado;
   ObservadorRegistro obs;
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
-  QCOMPARE(obs.resumenes.last()[5], QStringLiteral("  Carga total sobre máquinas:\t0\tmin."));
-  QCOMPARE(obs.resumenes.last()[6], QStringLiteral("     Porcentaje de ocupación:\t0\t%"));
-  QCOMPARE(estado.cargaTotal, 45.0);
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
-  QCOMPARE(obs.resumenes.last()[0], QStringLiteral("             Experimento nº 2\t"));
-  QCOMPARE(obs.resumenes.last()[5], QStringLiteral("  Carga total sobre máquinas:\t45\tmin."));
+  if (cambiarLote) {
+    QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+    QCOMPARE(Sql(QStringLiteral("UPDATE Pedidos SET Lote = 10 WHERE CodPieza = 'A'")), QString());
+  }
+  QVERIFY2(calculo.CalcularSecuencia(!qIsNaN(hasta), false, qIsNaN(hasta) ? 0.0 : hasta, 0, &error),
+           qPrintable(error));
+  QCOMPARE(obs.resumenes.last().mid(5), lineas);
 }
 
 // With the Gantt toggle up the events hold the new calculation while the task

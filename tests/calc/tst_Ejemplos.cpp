@@ -37,10 +37,10 @@ Cifras Calcula(int regla) {
   CalculoSecuencia calculo(&estado, &observador, kEs);
   calculo.PonerGantt(false);
   QString error;
-  QVariantList fila;
   if (!calculo.SeleccionarRegla(regla, QString::number(regla), &error) ||
-      !calculo.CalcularSecuencia(false, false, 0.0, 0, &error) || !ComparacionReglas::Fila(estado, regla, &fila, &error))
+      !calculo.CalcularSecuencia(false, false, 0.0, 0, &error))
     qFatal("%s", qPrintable(error));
+  const QVariantList fila = ComparacionReglas::Fila(estado, regla);
   return {fila.value(7).toInt(), fila.value(9).toDouble(), fila.value(10).toDouble()};
 }
 

@@ -5,6 +5,7 @@
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/GeneradorTareas.h"
+#include "db/PuenteMotor.h"
 
 #include <QTest>
 
@@ -15,12 +16,16 @@ namespace {
 using prueba::A;
 using prueba::kDia;
 
+// The code table of the rows below: machines M1 and M2, parts A and B.
+const std::vector<std::string> kCodigos{"M1", "M2", "A", "B"};
+std::int32_t Pieza(const char* p) { return p[0] == 'A' ? 2 : 3; }
+
 FilaEventoTarea Fila(int nMaq, const char* pieza, int pedido, int evento, double t) {
-  return {nMaq, QStringLiteral("M%1").arg(nMaq), QString::fromLatin1(pieza), evento, t, 255 * nMaq, pedido};
+  return {nMaq, nMaq - 1, Pieza(pieza), evento, t, 255 * nMaq, pedido};
 }
 
 Tarea T(int nMaq, const char* pieza, int pedido, double inicio, double fin) {
-  return {nMaq, QStringLiteral("M%1").arg(nMaq), QString::fromLatin1(pieza), inicio, fin, 255 * nMaq, pedido};
+  return {nMaq, nMaq - 1, Pieza(pieza), inicio, fin, 255 * nMaq, pedido};
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ char* toString(const std::vector<Tarea>& tareas) {
   for (const auto& t : tareas)
     l << QStringLiteral("(%1 %2 %3 %4-%5 color %6)")
              .arg(t.nMaq)
-             .arg(t.codPieza)
+             .arg(QString::fromStdString(kCodigos[static_cast<std::size_t>(t.codPieza)]))
              .arg(t.idPedido)
              .arg(qRound((t.inicio - kDia) * 1440))
              .arg(qRound((t.fin - kDia) * 1440))
@@ -51,6 +56,7 @@ class TestGeneradorTareas : public QObject {
   void emparejar_data();
   void emparejar();
   void fasesSeguidasEnLaMismaMaquina();
+  void enMemoriaComoLaConsulta();
 };
 
 void TestGeneradorTareas::emparejar_data() {
@@ -88,7 +94,9 @@ void TestGeneradorTareas::emparejar_data() {
 void TestGeneradorTareas::emparejar() {
   QFETCH(std::vector<FilaEventoTarea>, filas);
   QFETCH(std::vector<Tarea>, tareas);
-  QCOMPARE(GeneradorTareas::Emparejar(filas), tareas);
+  const ListaTareas obtenidas = GeneradorTareas::Emparejar({kCodigos, filas});
+  QCOMPARE(obtenidas.codigos, kCodigos);
+  QCOMPARE(obtenidas.filas, tareas);
 }
 
 // One order of part C whose three phases all run on M1: 10 minutes, 5
@@ -120,6 +128,48 @@ void TestGeneradorTareas::fasesSeguidasEnLaMismaMaquina() {
   QCOMPARE(obs.llamadas, (QStringList{"antes tareas", "tareas"}));
   QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), esperadas);
   QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), {"IdTarea"}), (QStringList{"4", "5", "6"}));
+}
+
+// The rows worked out from the events in memory against those the query
+// QEventosProgTareas reads back from the stored events, row by row, and the
+// task lists built from each, on random shops with every rule.
+void TestGeneradorTareas::enMemoriaComoLaConsulta() {
+  const auto texto = [](const ListaEventosTarea& l) {
+    QStringList r;
+    for (const auto& f : l.filas)
+      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+               .arg(f.nMaq)
+               .arg(QString::fromStdString(l.Codigo(f.codMaquina)), QString::fromStdString(l.Codigo(f.codPieza)))
+               .arg(f.evento)
+               .arg(DiasAMilisegundos(f.tEvento))
+               .arg(f.colorGantt)
+               .arg(f.idPedido);
+    return r;
+  };
+  for (std::uint32_t semilla = 1; semilla <= 30; ++semilla) {
+    const DatosProblema d = prueba::ProblemaAleatorio(semilla);
+    prueba::BaseConProblema base(d);
+    QVERIFY2(base.Lista(), qPrintable(base.Error()));
+    EstadoCalculo estado;
+    prueba::ObservadorRegistro obs;
+    CalculoSecuencia calculo(&estado, &obs);
+    calculo.PonerSemilla(semilla);
+    QString error;
+    QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+    const QStringList columnas{"NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
+    const QStringList tareas = prueba::Filas(QStringLiteral("ProgTareas"), columnas);
+
+    Problema problema;
+    std::vector<std::int32_t> colores;
+    std::vector<Evento> eventos;
+    ListaEventosTarea consulta;
+    QVERIFY2(PuenteMotor::LeerProblema(&problema, &error) && PuenteMotor::LeerColoresPiezas(&colores, &error) &&
+                 PuenteMotor::LeerEventos(&eventos, &error) && TablaProgTareas::LeerEventos(&consulta, &error),
+             qPrintable(error));
+    QCOMPARE(texto(GeneradorTareas::FilasEventos(problema, colores, eventos)), texto(consulta));
+    QVERIFY2(GeneradorTareas::GenerarTareas(&obs, &error), qPrintable(error));
+    QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), tareas);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestGeneradorTareas)

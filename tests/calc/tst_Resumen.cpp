@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten summary lines, the delivery figures they report and the repository
-// that collects them.
+// The ten summary lines and the repository that collects them.
 #include "calc/DuracionPrograma.h"
-#include "calc/Entregas.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/Repositorio.h"
 #include "calc/Resumen.h"
-#include "db/ResultadoConsulta.h"
 #include "files/Formato.h"
 
 #include <QTest>
@@ -33,6 +30,7 @@ EstadoCalculo Ejemplo() {
   e.duracion = 35;
   e.cargaTotal = 45;
   e.ocupacion = 45.0 / 35.0;
+  e.porcentajeOcupacion = 64.29;
   e.pedidosATiempo = 2;
   e.margenTotal = 60.0 / 1440.0;
   return e;
@@ -52,8 +50,6 @@ class TestResumen : public QObject {
   void lineasEjemplo();
   void linea_data();
   void linea();
-  void contarEntregas_data();
-  void contarEntregas();
   void repositorio();
   void textoDuracion_data();
   void textoDuracion();
@@ -93,7 +89,7 @@ void TestResumen::lineasEjemplo_data() {
 void TestResumen::lineasEjemplo() {
   QFETCH(QLocale, locale);
   QFETCH(QStringList, lineas);
-  const QStringList obtenidas = Resumen::Lineas(Ejemplo(), 2, Formato(locale));
+  const QStringList obtenidas = Resumen::Lineas(Ejemplo(), Formato(locale));
   QCOMPARE(obtenidas, lineas);
   // Every label is right-aligned to the same column.
   for (int i = 1; i < obtenidas.size(); ++i) QCOMPARE(obtenidas[i].indexOf(QLatin1Char('\t')), 29);
@@ -103,103 +99,54 @@ void TestResumen::lineasEjemplo() {
 // schedules of length 0, shops without machines, roundings.
 void TestResumen::linea_data() {
   QTest::addColumn<EstadoCalculo>("estado");
-  QTest::addColumn<int>("maquinas");
   QTest::addColumn<int>("numLinea");  // from 1
   QTest::addColumn<QString>("texto");
 
   EstadoCalculo sinRegla = Ejemplo();
   sinRegla.nombreRegla.clear();
   QTest::newRow("regla vacía: la línea acaba en el tabulador")
-      << sinRegla << 2 << 1 << QStringLiteral("             Experimento nº 1\t");
+      << sinRegla << 1 << QStringLiteral("             Experimento nº 1\t");
 
   EstadoCalculo vacio;  // no calculation produced any event
   vacio.numExperimento = 3;
-  QTest::newRow("longitud 0: duración") << vacio << 2 << 5
+  QTest::newRow("longitud 0: duración") << vacio << 5
                                         << QStringLiteral("                    Duración:\t0\tmin.");
-  QTest::newRow("longitud 0: ocupación") << vacio << 2 << 7
+  QTest::newRow("longitud 0: ocupación") << vacio << 7
                                          << QStringLiteral("     Porcentaje de ocupación:\t-\t%");
-  QTest::newRow("longitud 0: inicio en el día 0") << vacio << 2 << 3
+  QTest::newRow("longitud 0: inicio en el día 0") << vacio << 3
                                                   << QStringLiteral("             Inicio programa:\t30/12/1899");
 
-  EstadoCalculo cargado = vacio;
-  cargado.cargaTotal = 45;  // loads known, but every operation takes no time
-  QTest::newRow("longitud 0 con carga") << cargado << 2 << 7
-                                        << QStringLiteral("     Porcentaje de ocupación:\t-\t%");
-  QTest::newRow("sin máquinas") << Ejemplo() << 0 << 7
-                                << QStringLiteral("     Porcentaje de ocupación:\t-\t%");
-
-  EstadoCalculo medio = Ejemplo();
-  medio.cargaTotal = 600;
-  medio.duracion = 400;
-  medio.ocupacion = 1.5;
-  QTest::newRow("600 min en 2 máquinas durante 400 min") << medio << 2 << 7
-                                                         << QStringLiteral("     Porcentaje de ocupación:\t75\t%");
+  EstadoCalculo entero = Ejemplo();
+  entero.porcentajeOcupacion = 75;
+  QTest::newRow("ocupación entera") << entero << 7 << QStringLiteral("     Porcentaje de ocupación:\t75\t%");
 
   EstadoCalculo redondeo = Ejemplo();
   redondeo.duracion = 149.999999996508;
   redondeo.cargaTotal = 2.125;
   redondeo.margenTotal = -1.5;
-  QTest::newRow("duración a 3 decimales") << redondeo << 2 << 5
+  QTest::newRow("duración a 3 decimales") << redondeo << 5
                                           << QStringLiteral("                    Duración:\t150\tmin.");
-  QTest::newRow("carga a 2 decimales, empate a par") << redondeo << 2 << 6
+  QTest::newRow("carga a 2 decimales, empate a par") << redondeo << 6
       << QStringLiteral("  Carga total sobre máquinas:\t2,12\tmin.");
-  QTest::newRow("margen negativo") << redondeo << 2 << 10
+  QTest::newRow("margen negativo") << redondeo << 10
                                    << QStringLiteral("       Margen total entregas:\t-1,5\tdías");
 
   EstadoCalculo retrasos = Ejemplo();
   retrasos.pedidosATiempo = 0;
   retrasos.pedidosRetrasados = 12;
-  QTest::newRow("pedidos retrasados") << retrasos << 2 << 9
+  QTest::newRow("pedidos retrasados") << retrasos << 9
                                       << QStringLiteral("          Pedidos retrasados:\t12");
-  QTest::newRow("tiempo de cálculo sin redondeo") << Ejemplo() << 2 << 2
+  QTest::newRow("tiempo de cálculo sin redondeo") << Ejemplo() << 2
       << QStringLiteral("           Tiempo de cálculo:\t0,0123\tseg.");
 }
 
 void TestResumen::linea() {
   QFETCH(EstadoCalculo, estado);
-  QFETCH(int, maquinas);
   QFETCH(int, numLinea);
   QFETCH(QString, texto);
-  const QStringList lineas = Resumen::Lineas(estado, maquinas, Formato(kEs));
+  const QStringList lineas = Resumen::Lineas(estado, Formato(kEs));
   QCOMPARE(lineas.size(), 10);
   QCOMPARE(lineas[numLinea - 1], texto);
-}
-
-void TestResumen::contarEntregas_data() {
-  QTest::addColumn<QVariantList>("fines");
-  QTest::addColumn<QVariantList>("entregas");  // a null QVariant: no due date
-  QTest::addColumn<int>("aTiempo");
-  QTest::addColumn<int>("retrasados");
-  QTest::addColumn<double>("margen");
-
-  QTest::newRow("sin pedidos terminados") << QVariantList{} << QVariantList{} << 0 << 0 << 0.0;
-  QTest::newRow("ejemplo: A a las 8:25 y B a las 8:35, entrega a las 9:00")
-      << QVariantList{A(8, 25), A(8, 35)} << QVariantList{A(9, 0), A(9, 0)} << 2 << 0
-      << (A(9, 0) - A(8, 25)) + (A(9, 0) - A(8, 35));
-  QTest::newRow("justo en la fecha de entrega cuenta a tiempo")
-      << QVariantList{A(9, 0)} << QVariantList{A(9, 0)} << 1 << 0 << 0.0;
-  QTest::newRow("día y medio tarde") << QVariantList{kDia + 1.5} << QVariantList{kDia} << 0 << 1 << -1.5;
-  QTest::newRow("sin fecha de entrega: entrega el día 0")
-      << QVariantList{kDia} << QVariantList{QVariant()} << 0 << 1 << -kDia;
-  QTest::newRow("mezcla") << QVariantList{kDia + 2, kDia, kDia + 1}
-                          << QVariantList{kDia + 1, kDia + 0.5, kDia + 1} << 2 << 1 << -0.5;
-}
-
-void TestResumen::contarEntregas() {
-  QFETCH(QVariantList, fines);
-  QFETCH(QVariantList, entregas);
-  QFETCH(int, aTiempo);
-  QFETCH(int, retrasados);
-  QFETCH(double, margen);
-  ResultadoConsulta adelanto;
-  adelanto.columnas = {{QStringLiteral("IdPedido"), TipoColumna::Entero, 0},
-                       {QStringLiteral("FechaFin"), TipoColumna::FechaHora, 0},
-                       {QStringLiteral("FechaEntrega"), TipoColumna::FechaHora, 0}};
-  for (int i = 0; i < fines.size(); ++i) adelanto.filas.append({i + 1, fines[i], entregas[i]});
-  const CifrasEntregas c = Entregas::Contar(adelanto);
-  QCOMPARE(c.aTiempo, aTiempo);
-  QCOMPARE(c.retrasados, retrasados);
-  QCOMPARE(c.margenTotal, margen);
 }
 
 void TestResumen::repositorio() {

@@ -119,7 +119,9 @@ void TestVentanasCalculo::calcular_data() {
   QTest::addColumn<int>("barras");
   QTest::addColumn<double>("cargaTotal");
   QTest::newRow("TBGANTT abajo") << true << 4 << 2 << 45.0;
-  QTest::newRow("TBGANTT arriba") << false << 0 << 0 << 0.0;
+  // The summary's total load is the problem's own whatever the toggle; the
+  // charts keep what they showed.
+  QTest::newRow("TBGANTT arriba") << false << 0 << 0 << 45.0;
 }
 
 void TestVentanasCalculo::calcular() {
