@@ -49,9 +49,8 @@ ListaEventosTarea GeneradorTareas::FilasEventos(const Problema& problema, const 
   // (bytes, an empty code first), so that sorting compares integers.
   std::vector<std::int32_t> porCodigo(problema.piezas.size());
   std::iota(porCodigo.begin(), porCodigo.end(), 0);
-  const auto menor = [&](std::int32_t a, std::int32_t b) {
-    return problema.piezas[static_cast<std::size_t>(a)].codPieza < problema.piezas[static_cast<std::size_t>(b)].codPieza;
-  };
+  const auto codigo = [&](std::int32_t i) -> const auto& { return problema.piezas[static_cast<std::size_t>(i)].codPieza; };
+  const auto menor = [&](std::int32_t a, std::int32_t b) { return codigo(a) < codigo(b); };
   std::stable_sort(porCodigo.begin(), porCodigo.end(), menor);
   std::vector<std::int32_t> rango(problema.piezas.size());
   for (std::size_t k = 0; k < porCodigo.size(); ++k) {

@@ -118,7 +118,8 @@ QString ComandoCalcular::Resumen() const {
 
 QString ComandoCalcular::Descripcion() const {
   return QStringLiteral(
-      "Carga el problema en una base de datos temporal (o en la de --bd), calcula la secuenciación con la regla de cada máquina (o con la de --regla para todas) y "
+      "Carga el problema en una base de datos temporal (o en la de --bd), calcula la secuenciación "
+      "con la regla de cada máquina (o con la de --regla para todas) y "
       "escribe las diez líneas del resumen. Un fichero .abs se calcula en su sitio. Los números y "
       "las fechas del resumen y del estado de los buffers siguen la configuración regional (LANG); "
       "las tablas exportadas escriben las fechas como número de días con punto decimal. Si la base "
