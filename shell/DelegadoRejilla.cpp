@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DelegadoRejilla.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "db/modelos/ColumnaModelo.h"
@@ -60,6 +62,26 @@ void DelegadoRejilla::setModelData(QWidget* editor, QAbstractItemModel* model,
     return;
   }
   QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool DelegadoRejilla::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* editor = qobject_cast<QWidget*>(objeto);
+  if (!editor || evento->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(objeto, evento);
+  const auto* tecla = static_cast<QKeyEvent*>(evento);
+  const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+  const bool flecha = (tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Up) &&
+                      modificadores == Qt::NoModifier;
+  const bool borrar = tecla->key() == Qt::Key_Delete && modificadores == Qt::ControlModifier;
+  // An open list keeps its arrows for choosing.
+  auto* lista = qobject_cast<QComboBox*>(editor);
+  if (!(flecha || borrar) || (lista && lista->view()->isVisible()))
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+  // The row is about to be stored when the cursor moves off it; a row about
+  // to be deleted needs nothing of what was typed.
+  if (flecha) emit commitData(editor);
+  emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+  emit teclaParaLaRejilla(tecla->key(), tecla->modifiers());
+  return true;
 }
 
 }  // namespace vorsel

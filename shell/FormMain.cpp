@@ -178,6 +178,9 @@ void FormMain::ConectarRejillas() {
     connect(pagina->Panel(), &PanelRegistros::borrarPulsado, this,
             [this, pagina] { ordenes_->BorrarRegistro(pagina->Rejilla()); });
   }
+  // The task grid has no record buttons; Ctrl+Delete deletes there too.
+  RejillaDatos* tareas = gantt_->Rejilla();
+  connect(tareas, &RejillaDatos::borrarSolicitado, this, [this, tareas] { ordenes_->BorrarRegistro(tareas); });
   // The two grids on the parts share their cursor, as they show one dataset.
   RejillaDatos* a = Rejilla(QStringLiteral("DBGrid3"));
   RejillaDatos* b = Rejilla(QStringLiteral("DBGrid4"));

@@ -30,6 +30,9 @@ PaginaRejilla::PaginaRejilla(const QString& nombreRejilla, QAbstractItemModel* m
 
   connect(panel_, &PanelRegistros::primeroPulsado, rejilla_, &RejillaDatos::IrAlPrimero);
   connect(panel_, &PanelRegistros::ultimoPulsado, rejilla_, &RejillaDatos::IrAlUltimo);
+  // Ctrl+Delete in the grid is the same as its "Borrar registro" button.
+  if (panel_->Borrar())
+    connect(rejilla_, &RejillaDatos::borrarSolicitado, panel_, &PanelRegistros::borrarPulsado);
 }
 
 void PaginaRejilla::PonerEncima(QWidget* widget) {

@@ -32,7 +32,13 @@ QList<ColumnaModelo> ColumnasDe(QAbstractItemModel* modelo) {
 
 RejillaDatos::RejillaDatos(const QString& nombre, QWidget* parent) : QTableView(parent) {
   setObjectName(nombre);
-  setItemDelegate(new DelegadoRejilla(this));
+  auto* delegado = new DelegadoRejilla(this);
+  setItemDelegate(delegado);
+  connect(delegado, &DelegadoRejilla::teclaParaLaRejilla, this,
+          [this](int tecla, Qt::KeyboardModifiers modificadores) {
+            QKeyEvent evento(QEvent::KeyPress, tecla, modificadores);
+            keyPressEvent(&evento);
+          });
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -148,7 +154,21 @@ void RejillaDatos::AnadirFila() {
 void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
   ModeloTabla* tabla = Tabla();
   if (tabla && state() != QAbstractItemView::EditingState) {
-    const int fila = currentIndex().isValid() ? currentIndex().row() : -1;
+    const QModelIndex actual = currentIndex();
+    const int fila = actual.isValid() ? actual.row() : -1;
+    const Qt::KeyboardModifiers modificadores = evento->modifiers() & ~Qt::KeypadModifier;
+    if (evento->key() == Qt::Key_Delete && modificadores == Qt::ControlModifier) {
+      emit borrarSolicitado();
+      evento->accept();
+      return;
+    }
+    const bool abrirLista = (evento->key() == Qt::Key_F4 && modificadores == Qt::NoModifier) ||
+                            (evento->key() == Qt::Key_Down && modificadores == Qt::AltModifier);
+    if (abrirLista && actual.data(Rol(RolModelo::Opciones)).isValid()) {
+      // The list editor opens and takes the key, which drops its list down.
+      if (edit(actual, QAbstractItemView::AnyKeyPressed, evento)) evento->accept();
+      return;
+    }
     switch (evento->key()) {
       case Qt::Key_Escape:
         if (tabla->FilaPendiente() >= 0) {
@@ -162,7 +182,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
       case Qt::Key_Down:
-        if (fila == tabla->rowCount() - 1 && evento->modifiers() == Qt::NoModifier) {
+        if (fila == tabla->rowCount() - 1 && modificadores == Qt::NoModifier) {
           AnadirFila();
           evento->accept();
           return;

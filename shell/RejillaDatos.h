@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A data grid: the rows of a table or query model, with the behaviour of a
 // data-aware grid on a table model (the row in edit is stored when the
-// cursor leaves it, Esc drops its changes, Down on the last row or Insert
-// appends a row) and the pop-up menu "&Exportar a texto".
+// cursor leaves it, also from an open cell editor; Esc drops its changes;
+// Down on the last row or Insert appends a row; Ctrl+Delete asks for the
+// current row to be deleted; Alt+Down or F4 opens the list of a lookup
+// column) and the pop-up menu "&Exportar a texto".
 #pragma once
 
 #include <QTableView>
@@ -41,6 +43,9 @@ class RejillaDatos : public QTableView {
   void exportarSolicitado();
   /// A row could not be stored or appended; mensaje says why.
   void errorDatos(const QString& mensaje);
+  /// The user pressed Ctrl+Delete: the current row is to be deleted as the
+  /// record buttons' "Borrar registro" does.
+  void borrarSolicitado();
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

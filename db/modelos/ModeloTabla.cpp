@@ -284,7 +284,9 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
   const int r = index.row();
   const int c = index.column();
   const ColumnaModelo& col = columnas_[c];
-  if (!abierto_ || col.soloLectura) return false;
+  // A view whose cursor leaves a row that is going hands its open editor to
+  // that row: the row takes nothing more.
+  if (!abierto_ || col.soloLectura || r == quitando_) return false;
   if (pendiente_.fila != r) {
     QString error;
     if (!GuardarFila(&error)) {
@@ -427,8 +429,16 @@ void ModeloTabla::CancelarFila() {
     EmitirFila(fila);
     return;
   }
+  QuitarFila(fila);
+}
+
+void ModeloTabla::QuitarFila(int fila) {
+  quitando_ = fila;
   beginRemoveRows(QModelIndex(), fila, fila);
+  quitando_ = -1;
+  cache_.remove(ids_[fila]);
   ids_.remove(fila);
+  if (pendiente_.fila > fila) --pendiente_.fila;
   endRemoveRows();
 }
 
@@ -477,11 +487,7 @@ bool ModeloTabla::BorrarFila(int fila, QString* error) {
     if (error) *error = QStringLiteral("No se ha podido borrar la fila de %1: %2").arg(tabla_, q.lastError().text());
     return false;
   }
-  beginRemoveRows(QModelIndex(), fila, fila);
-  cache_.remove(ids_[fila]);
-  ids_.remove(fila);
-  if (pendiente_.fila > fila) --pendiente_.fila;
-  endRemoveRows();
+  QuitarFila(fila);
   return true;
 }
 

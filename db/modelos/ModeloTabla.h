@@ -110,6 +110,8 @@ class ModeloTabla : public QAbstractTableModel, public DatosExportables {
   bool LeerFilas(const QVector<qint64>& ids, QString* error) const;
   void EmpezarEdicion(int fila);
   void EmitirFila(int fila);
+  /// Takes a row out of the model (not out of the database).
+  void QuitarFila(int fila);
   bool AsignarBusqueda(int columna, const QVariant& valor);
 
   QString tabla_;
@@ -121,6 +123,7 @@ class ModeloTabla : public QAbstractTableModel, public DatosExportables {
   QVariant valorFiltro_;
   bool sinFilas_ = false;
   QVector<qint64> ids_;  // rowids in table order; 0 for a new row in edit
+  int quitando_ = -1;    // the row the views are being told is going
   Pendiente pendiente_;
   mutable QHash<qint64, QVariantList> cache_;
   mutable QString ultimoError_;
