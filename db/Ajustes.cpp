@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "db/BaseDatos.h"
 
@@ -53,6 +54,8 @@ QString Ajustes::LeerRutaBaseDatos(const QString& carpetaPrograma) {
 bool Ajustes::GuardarConfiguracion(const QString& rutaBaseDatos, QString* error,
                                    const QString& carpetaTrabajo) {
   const QString carpeta = carpetaTrabajo.isEmpty() ? QDir::currentPath() : carpetaTrabajo;
+  // The user's configuration folder may not exist before the first start.
+  QDir().mkpath(carpeta);
   QString ruta = BuscaVariante(carpeta);
   if (ruta.isEmpty()) ruta = QDir(carpeta).filePath(NombreEscrito());
   QSaveFile fichero(ruta);
@@ -75,16 +78,71 @@ QString Ajustes::RutaBaseDatosInicial(const QString& carpetaPrograma) {
 
 ResultadoInicio Ajustes::AbrirBaseDatosInicial(const QString& carpetaPrograma,
                                                const QString& carpetaTrabajo) {
-  const QString programa =
-      carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : carpetaPrograma;
+  Ubicaciones donde;
+  donde.programa = carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : carpetaPrograma;
+  donde.trabajo = carpetaTrabajo;
+  return AbrirBaseDatosInicial(donde);
+}
+
+namespace {
+
+/// Opens ruta and, on success, writes it in the settings file.
+bool Abre(const QString& ruta, const QString& carpetaAjustes, ResultadoInicio* r) {
+  r->ruta = ruta;
+  if (!BaseDatos::AbrirBaseDatos(ruta, &r->error)) return false;
+  r->abierta = true;
+  r->error.clear();
+  r->ruta = BaseDatos::Ruta();
+  Ajustes::GuardarConfiguracion(r->ruta, &r->avisoAjustes, carpetaAjustes);
+  return true;
+}
+
+}  // namespace
+
+ResultadoInicio Ajustes::AbrirBaseDatosInicial(const Ubicaciones& donde, const CrearBaseDatosInicial& crear) {
   ResultadoInicio r;
-  r.ruta = RutaBaseDatosInicial(programa);
-  r.abierta = BaseDatos::AbrirBaseDatos(r.ruta, &r.error);
-  if (r.abierta) {
-    r.ruta = BaseDatos::Ruta();
-    GuardarConfiguracion(r.ruta, &r.avisoAjustes, carpetaTrabajo);
+  const QString leida = LeerRutaBaseDatos(donde.CarpetaLectura());
+  const QString defecto = donde.BaseDatosPorDefecto();
+  if (donde.escribible) {
+    Abre(leida.isEmpty() ? defecto : leida, donde.CarpetaEscritura(), &r);
+    return r;
   }
+  if (!leida.isEmpty() && Abre(leida, donde.CarpetaEscritura(), &r)) return r;
+  // The error of the database named by the settings is kept to be shown;
+  // the program goes on with the user's own default database.
+  const QString errorLeida = r.error;
+  if (!QFileInfo::exists(defecto)) {
+    QString error;
+    const bool creada = QDir().mkpath(QFileInfo(defecto).absolutePath()) &&
+                        (crear ? crear(defecto, &error) : BaseDatos::Crear(defecto, &error));
+    if (!creada) {
+      r.ruta = defecto;
+      r.error = error.isEmpty() ? QStringLiteral("No se ha podido crear la base de datos «%1».").arg(defecto)
+                                : error;
+      return r;
+    }
+  }
+  Abre(defecto, donde.CarpetaEscritura(), &r);
+  if (r.abierta) r.error = errorLeida;
   return r;
+}
+
+Ubicaciones Ubicaciones::DelPrograma(const QString& programa, const QString& trabajo) {
+  Ubicaciones u;
+  u.programa = programa.isEmpty() ? QCoreApplication::applicationDirPath() : programa;
+  u.trabajo = trabajo;
+  u.escribible = QFileInfo(u.programa).isWritable();
+  u.configuracion = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  u.datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return u;
+}
+
+QString Ubicaciones::CarpetaLectura() const { return escribible ? programa : configuracion; }
+
+QString Ubicaciones::CarpetaEscritura() const { return escribible ? trabajo : configuracion; }
+
+QString Ubicaciones::BaseDatosPorDefecto() const {
+  return QDir(escribible ? programa : datos).filePath(Ajustes::NombreBaseDatosPorDefecto());
 }
 
 }  // namespace vorsel

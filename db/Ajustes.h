@@ -4,16 +4,52 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vorsel {
 
 /// What AbrirBaseDatosInicial did; the caller shows the dialogs.
 struct ResultadoInicio {
   bool abierta = false;
-  QString ruta;          ///< the database path that was tried
-  QString error;         ///< why opening failed (Spanish), empty on success
+  QString ruta;          ///< the database that is open, or the one that was tried
+  QString error;         ///< why a database failed to open (Spanish); empty when none failed
   QString avisoAjustes;  ///< why the settings file could not be written, if so
 };
+
+/// Where the settings file and the default database live.
+///
+/// Run from a folder the user can write (the build folder, a copy in the
+/// user's home), the program keeps them beside itself: the settings file is
+/// read from the program's folder and written in the working directory, and
+/// the default database is "Vorsel.abs" in the program's folder.
+///
+/// Installed in a folder the user cannot write (/usr/bin), it keeps them in
+/// the user's own folders instead: the settings file is read and written in
+/// the configuration folder, and the default database is "Vorsel.abs" in the
+/// data folder, created at the first start.
+struct Ubicaciones {
+  QString programa;       ///< the executable's folder
+  QString trabajo;        ///< the working directory (the current one when empty)
+  bool escribible = true; ///< whether the user can write in the program's folder
+  QString configuracion;  ///< the user's configuration folder for the program
+  QString datos;          ///< the user's data folder for the program
+
+  /// The folders of the running program: programa defaults to the
+  /// executable's folder, escribible is asked of the file system, and the
+  /// user's folders are the application's configuration and data locations.
+  static Ubicaciones DelPrograma(const QString& programa = QString(), const QString& trabajo = QString());
+
+  /// Where the settings file is read.
+  QString CarpetaLectura() const;
+  /// Where the settings file is written.
+  QString CarpetaEscritura() const;
+  /// The database used when the settings file names none.
+  QString BaseDatosPorDefecto() const;
+};
+
+/// Makes the database file at ruta for a user's first start; false with a
+/// Spanish message in *error when it cannot.
+using CrearBaseDatosInicial = std::function<bool(const QString& ruta, QString* error)>;
 
 /// The settings file holds one line: the full path of the database file.
 ///
@@ -55,6 +91,15 @@ class Ajustes {
   /// carpetaPrograma defaults to the folder of the running executable.
   static ResultadoInicio AbrirBaseDatosInicial(const QString& carpetaPrograma = QString(),
                                                const QString& carpetaTrabajo = QString());
+
+  /// The same, with the settings file and the default database where donde
+  /// puts them. When the program's folder cannot be written:
+  /// - a missing default database is first made with crear (an empty
+  ///   database when crear is not given);
+  /// - a database named by the settings file that does not open leaves its
+  ///   message in error, and the default database is opened instead.
+  static ResultadoInicio AbrirBaseDatosInicial(const Ubicaciones& donde,
+                                               const CrearBaseDatosInicial& crear = {});
 };
 
 }  // namespace vorsel

@@ -223,13 +223,18 @@ void FormMain::ActualizarInformacion() {
 }
 
 bool FormMain::Arrancar(const QString& carpetaPrograma, const QString& carpetaTrabajo) {
-  ordenes_->EstablecerCarpetaTrabajo(carpetaTrabajo);
-  instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), CatalogoEjemplos::Carpeta(carpetaPrograma));
-  const ResultadoInicio inicio = Ajustes::AbrirBaseDatosInicial(carpetaPrograma, carpetaTrabajo);
-  if (!inicio.abierta) {
-    modelos_->Cerrar();
-    dialogos_.ErrorBaseDatos(this, inicio.error);
-  } else {
+  return Arrancar(Ubicaciones::DelPrograma(carpetaPrograma, carpetaTrabajo));
+}
+
+bool FormMain::Arrancar(const Ubicaciones& donde) {
+  ordenes_->EstablecerCarpetaTrabajo(donde.CarpetaEscritura());
+  instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), CatalogoEjemplos::Carpeta(donde.programa));
+  const ResultadoInicio inicio = Ajustes::AbrirBaseDatosInicial(donde);
+  if (!inicio.abierta) modelos_->Cerrar();
+  // Installed, a database that is no longer there is reported and the
+  // program goes on with the user's default one.
+  if (!inicio.error.isEmpty()) dialogos_.ErrorBaseDatos(this, inicio.error);
+  if (inicio.abierta) {
     ejecutor_->Ejecutar([this] {
       CursorEspera espera;
       QString error;

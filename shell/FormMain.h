@@ -25,6 +25,7 @@ class PaginaHojaRutaPorPieza;
 class PaginaRejilla;
 class RejillaDatos;
 class SelectorColor;
+struct Ubicaciones;
 
 class FormMain : public QMainWindow {
   Q_OBJECT
@@ -43,6 +44,10 @@ class FormMain : public QMainWindow {
   /// windows. Empty folders mean the program's folder
   /// and the working directory. True when a database is open.
   bool Arrancar(const QString& carpetaPrograma = QString(), const QString& carpetaTrabajo = QString());
+  /// The same with the settings file and the default database where donde
+  /// puts them (the user's own folders when the program's folder cannot be
+  /// written).
+  bool Arrancar(const Ubicaciones& donde);
 
   /// FicheroProblema := empty, NumExperimento := 0.
   void InicializaVariables();
