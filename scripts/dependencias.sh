@@ -7,6 +7,7 @@ paquetes=(
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools
   libqcustomplot-dev libsqlite3-dev libgtest-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils shared-mime-info dpkg-dev
   python3-simpy3  # bench/comparar.sh: the SimPy model beside vorsel-cli
 )
 faltan=()
