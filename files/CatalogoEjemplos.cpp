@@ -4,6 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+
+#include "db/BaseDatos.h"
+#include "db/ProblemaBD.h"
+#include "files/FicheroProblema.h"
 
 namespace vorsel {
 
@@ -27,6 +32,19 @@ QString CatalogoEjemplos::Carpeta(const QString& carpetaPrograma) {
        {programa.filePath(QStringLiteral("ejemplos")), programa.filePath(QStringLiteral("../share/vorsel/ejemplos"))})
     if (QFileInfo(candidata).isDir()) return QDir(candidata).absolutePath();
   return {};
+}
+
+bool CatalogoEjemplos::CrearBaseDatos(const QString& ruta, const QString& carpeta, QString* error) {
+  if (!BaseDatos::Crear(ruta, error)) return false;
+  const QList<Ejemplo>& todos = Ejemplos();
+  const auto primero =
+      std::find_if(todos.begin(), todos.end(), [](const Ejemplo& e) { return !e.EsInstancia(); });
+  if (carpeta.isEmpty() || primero == todos.end()) return true;
+  const auto leido = FicheroProblema::Leer(QDir(carpeta).filePath(primero->fichero));
+  // A user with an empty database can still work; one without any cannot.
+  if (leido.ok() && BaseDatos::AbrirBaseDatos(ruta)) ProblemaBD::ReemplazarProblema(leido.valor());
+  BaseDatos::Cerrar();
+  return true;
 }
 
 }  // namespace vorsel

@@ -28,6 +28,13 @@ class CatalogoEjemplos {
   /// "../share/vorsel/ejemplos" from it once installed; empty when neither
   /// exists. carpetaPrograma defaults to the folder of the running program.
   static QString Carpeta(const QString& carpetaPrograma = QString());
+
+  /// Makes a new shop database at ruta holding the first teaching problem of
+  /// the examples folder carpeta, for a user's first start; the database
+  /// stays empty when the folder or the problem cannot be read. False, with
+  /// a Spanish message, when the database itself cannot be made. Leaves no
+  /// database open.
+  static bool CrearBaseDatos(const QString& ruta, const QString& carpeta, QString* error = nullptr);
 };
 
 }  // namespace vorsel

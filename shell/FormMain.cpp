@@ -228,8 +228,13 @@ bool FormMain::Arrancar(const QString& carpetaPrograma, const QString& carpetaTr
 
 bool FormMain::Arrancar(const Ubicaciones& donde) {
   ordenes_->EstablecerCarpetaTrabajo(donde.CarpetaEscritura());
-  instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), CatalogoEjemplos::Carpeta(donde.programa));
-  const ResultadoInicio inicio = Ajustes::AbrirBaseDatosInicial(donde);
+  const QString ejemplos = CatalogoEjemplos::Carpeta(donde.programa);
+  instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), ejemplos);
+  // A user's first start of the installed program opens the first example.
+  const ResultadoInicio inicio =
+      Ajustes::AbrirBaseDatosInicial(donde, [&ejemplos](const QString& ruta, QString* error) {
+        return CatalogoEjemplos::CrearBaseDatos(ruta, ejemplos, error);
+      });
   if (!inicio.abierta) modelos_->Cerrar();
   // Installed, a database that is no longer there is reported and the
   // program goes on with the user's default one.
