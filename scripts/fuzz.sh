@@ -10,8 +10,9 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 segundos="${1:-60}"
+. "$raiz/scripts/cache-compilador.sh"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON "${cache_compilador[@]}" >/dev/null
 objetivos=(ficheroproblema instancias numeros fechas ajustes)
 declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=5000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"

@@ -5,13 +5,14 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
+. "$raiz/scripts/cache-compilador.sh"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache_compilador[@]}"
 cmake --build "$raiz/build"
 ctest --test-dir "$raiz/build" --output-on-failure -j2
 
-cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSEL_SANITIZE=ON
+cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSEL_SANITIZE=ON "${cache_compilador[@]}"
 cmake --build "$raiz/build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$raiz/tests/lsan.supp":print_suppressions=0 \
