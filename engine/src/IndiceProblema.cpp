@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Consultas.h"
+#include "IndiceProblema.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ std::unordered_map<std::string, std::int32_t> PrimeraPorCodigo(const std::vector
 
 }  // namespace
 
-Consultas::Consultas(const Problema& problema)
+IndiceProblema::IndiceProblema(const Problema& problema)
     : problema_(problema),
       nPieza_(PrimeraPorCodigo(problema.piezas, &FilaPieza::codPieza)),
       nMaq_(PrimeraPorCodigo(problema.maquinas, &FilaMaquina::codMaquina)),
@@ -78,43 +78,43 @@ Consultas::Consultas(const Problema& problema)
   }
 }
 
-std::int32_t Consultas::NPiezaDe(const std::optional<std::string>& codPieza) const {
+std::int32_t IndiceProblema::NPiezaDe(const std::optional<std::string>& codPieza) const {
   if (!codPieza) return 0;
   const auto it = nPieza_.find(*codPieza);
   return it == nPieza_.end() ? 0 : it->second;
 }
 
-std::int32_t Consultas::NMaqDe(const std::optional<std::string>& codMaquina) const {
+std::int32_t IndiceProblema::NMaqDe(const std::optional<std::string>& codMaquina) const {
   if (!codMaquina) return 0;
   const auto it = nMaq_.find(*codMaquina);
   return it == nMaq_.end() ? 0 : it->second;
 }
 
-bool Consultas::TieneHojaRuta(const std::string& codPieza) const {
+bool IndiceProblema::TieneHojaRuta(const std::string& codPieza) const {
   return grupos_.contains(codPieza);
 }
 
-std::int32_t Consultas::PrimeraFase(const std::string& codPieza) const {
+std::int32_t IndiceProblema::PrimeraFase(const std::string& codPieza) const {
   const auto it = grupos_.find(codPieza);
   if (it == grupos_.end() || it->second.porFase.empty()) return -1;
   return it->second.porFase.front();
 }
 
-std::int32_t Consultas::SiguienteFase(std::int32_t fila) const {
+std::int32_t IndiceProblema::SiguienteFase(std::int32_t fila) const {
   return siguiente_[static_cast<std::size_t>(fila)];
 }
 
-std::int32_t Consultas::FilaTiempos(std::int32_t nPieza, std::int32_t nMaq,
+std::int32_t IndiceProblema::FilaTiempos(std::int32_t nPieza, std::int32_t nMaq,
                                     std::int32_t fase) const {
   const auto it = tiempos_.find(ClaveTiempos(nPieza, nMaq, fase));
   return it == tiempos_.end() ? -1 : it->second;
 }
 
-std::int32_t Consultas::PosicionPedido(std::uint16_t idPedido) const {
+std::int32_t IndiceProblema::PosicionPedido(std::uint16_t idPedido) const {
   return posPedido_[idPedido];
 }
 
-std::optional<Consultas::CargaPedido> Consultas::CargaDe(const FilaPedido& pedido) const {
+std::optional<IndiceProblema::CargaPedido> IndiceProblema::CargaDe(const FilaPedido& pedido) const {
   if (!pedido.codPieza) return std::nullopt;
   const auto it = grupos_.find(*pedido.codPieza);
   if (it == grupos_.end()) return std::nullopt;

@@ -15,9 +15,9 @@ namespace vorsel {
 
 /// Every lookup gives the first matching row in table order; codes match
 /// exactly, with case, and an empty code matches nothing.
-class Consultas {
+class IndiceProblema {
  public:
-  explicit Consultas(const Problema& problema);
+  explicit IndiceProblema(const Problema& problema);
 
   /// `NPieza` of the first part with this code (its position from 1), 0 if none.
   std::int32_t NPiezaDe(const std::optional<std::string>& codPieza) const;

@@ -6,7 +6,7 @@
 
 #include "Agenda.h"
 #include "ColaMaquina.h"
-#include "Consultas.h"
+#include "IndiceProblema.h"
 #include "Mensajes.h"
 #include "vorsel/engine/ErrorCalculo.h"
 
@@ -25,7 +25,7 @@ std::size_t Ix(std::int32_t i) { return static_cast<std::size_t>(i); }
 Simulador::Simulador(const Problema& problema, const Opciones& opciones)
     : problema_(problema),
       opciones_(opciones),
-      consultas_(std::make_unique<Consultas>(problema)),
+      indice_(std::make_unique<IndiceProblema>(problema)),
       azar_(opciones.semilla),
       tActual_(opciones.tActualPrevio),
       pedidos_(1) {
@@ -40,7 +40,7 @@ Simulador::Simulador(const Problema& problema, const Opciones& opciones)
     maquinas_[Ix(k)].idReglaSec = problema.maquinas[Ix(k - 1)].idReglaSec.value_or(0);
   agenda_ = std::make_unique<Agenda>(filas);
   for (const FilaPedido& p : problema.pedidos)
-    if (const auto c = consultas_->CargaDe(p))
+    if (const auto c = indice_->CargaDe(p))
       limiteEventos_ += 3 * static_cast<std::size_t>(c->nFases);
   // No calculation creates more events than that, nor more than two register
   // rows per operation; a normal one comes close to both.
@@ -58,8 +58,8 @@ void Simulador::CrearLlegadasIniciales() {
   };
   std::vector<Llegada> llegadas;
   for (const FilaPedido& p : problema_.pedidos) {
-    if (!p.codPieza || !consultas_->TieneHojaRuta(*p.codPieza)) continue;
-    llegadas.push_back({&p, consultas_->PrimeraFase(*p.codPieza)});
+    if (!p.codPieza || !indice_->TieneHojaRuta(*p.codPieza)) continue;
+    llegadas.push_back({&p, indice_->PrimeraFase(*p.codPieza)});
   }
   // By order date, an empty date first, then by order id.
   std::stable_sort(llegadas.begin(), llegadas.end(), [](const Llegada& a, const Llegada& b) {
@@ -72,11 +72,11 @@ void Simulador::CrearLlegadasIniciales() {
   for (const Llegada& l : llegadas) {
     if (l.fila < 0) continue;  // no routing row of the part has a phase
     const FilaHojaRuta& hr = problema_.hojaRuta[Ix(l.fila)];
-    const std::int32_t nPieza = consultas_->NPiezaDe(hr.codPieza);
+    const std::int32_t nPieza = indice_->NPiezaDe(hr.codPieza);
     if (nPieza == 0)
       throw ErrorCalculo(mensajes::Operacion(l.pedido->idPedido, hr.codPieza, hr.fase) +
                          ": la pieza no está en la tabla de piezas.");
-    const std::int32_t nMaq = consultas_->NMaqDe(hr.codMaquina);
+    const std::int32_t nMaq = indice_->NMaqDe(hr.codMaquina);
     if (nMaq == 0)
       throw ErrorCalculo(mensajes::Operacion(l.pedido->idPedido, hr.codPieza, hr.fase) +
                          (hr.codMaquina ? ": la máquina " + mensajes::Codigo(hr.codMaquina) +
@@ -93,7 +93,7 @@ void Simulador::IniciarPedidos() {
     const FilaPedido& fila = problema_.pedidos[i];
     PedidoSim& p = pedidos_[i + 1];
     p.idPedido = static_cast<std::uint16_t>(fila.idPedido);
-    if (const auto c = consultas_->CargaDe(fila)) {
+    if (const auto c = indice_->CargaDe(fila)) {
       p.carga = c->carga;
       p.nFases = static_cast<std::uint16_t>(c->nFases);
     }
@@ -133,7 +133,7 @@ void Simulador::Procesar(std::uint32_t indice) {
 
 void Simulador::ProcesarLlegada(std::uint32_t indice) {
   const Evento e = eventos_[indice];
-  const std::int32_t fila = consultas_->FilaTiemposDe(filaEvento_[indice]);
+  const std::int32_t fila = indice_->FilaTiemposDe(filaEvento_[indice]);
   const FilaHojaRuta& hr = TiemposDe(e, fila);
   const std::int32_t lote = LoteDe(e);
   EntradaCola entrada;
@@ -144,7 +144,7 @@ void Simulador::ProcesarLlegada(std::uint32_t indice) {
   entrada.tPreparacion = *hr.tPreparacion;
   entrada.tUnitario = *hr.tUnitario;
   entrada.tLlegada = e.tEvento;
-  const std::int32_t pos = consultas_->PosicionPedido(entrada.idPedido);
+  const std::int32_t pos = indice_->PosicionPedido(entrada.idPedido);
   entrada.fechaEntrega = pos > 0 ? problema_.pedidos[Ix(pos - 1)].fechaEntrega.value_or(0.0) : 0.0;
   EncolarFila(e.nMaq, entrada, fila);
 
@@ -171,10 +171,10 @@ void Simulador::ProcesarInicio(std::uint32_t indice) {
 
 void Simulador::ProcesarFin(std::uint32_t indice) {
   const Evento e = eventos_[indice];
-  const std::int32_t siguiente = consultas_->SiguienteFase(filaEvento_[indice]);
+  const std::int32_t siguiente = indice_->SiguienteFase(filaEvento_[indice]);
   if (siguiente >= 0) {
     const FilaHojaRuta& hr = problema_.hojaRuta[Ix(siguiente)];
-    const std::int32_t nMaq = consultas_->NMaqDeFila(siguiente);
+    const std::int32_t nMaq = indice_->NMaqDeFila(siguiente);
     if (nMaq == 0)
       throw ErrorCalculo(mensajes::Operacion(e.idPedido, hr.codPieza, hr.fase) +
                          (hr.codMaquina ? ": la máquina " + mensajes::Codigo(hr.codMaquina) +
@@ -242,7 +242,7 @@ const FilaHojaRuta& Simulador::TiemposDe(const Evento& e, std::int32_t fila) con
 }
 
 std::int32_t Simulador::LoteDe(const Evento& e) const {
-  const std::int32_t pos = consultas_->PosicionPedido(static_cast<std::uint16_t>(e.idPedido));
+  const std::int32_t pos = indice_->PosicionPedido(static_cast<std::uint16_t>(e.idPedido));
   const FilaPedido* p = pos > 0 ? &problema_.pedidos[Ix(pos - 1)] : nullptr;
   if (!p || !p->lote)
     throw ErrorCalculo(mensajes::Operacion(e.idPedido, p ? p->codPieza : std::nullopt, e.fase) +
@@ -251,7 +251,7 @@ std::int32_t Simulador::LoteDe(const Evento& e) const {
 }
 
 void Simulador::Encolar(std::int32_t nMaq, const EntradaCola& entrada) {
-  EncolarFila(nMaq, entrada, consultas_->FilaTiempos(entrada.nPieza, nMaq, entrada.fase));
+  EncolarFila(nMaq, entrada, indice_->FilaTiempos(entrada.nPieza, nMaq, entrada.fase));
 }
 
 void Simulador::EncolarFila(std::int32_t nMaq, const EntradaCola& entrada, std::int32_t fila) {
@@ -281,7 +281,7 @@ std::optional<EntradaCola> Simulador::Desencolar(std::int32_t nMaq, std::uint16_
 }
 
 std::int32_t Simulador::BuscarPedido(std::uint16_t idPedido) const {
-  const std::int32_t pos = consultas_->PosicionPedido(idPedido);
+  const std::int32_t pos = indice_->PosicionPedido(idPedido);
   return pos < static_cast<std::int32_t>(pedidos_.size()) ? pos : 0;
 }
 

@@ -17,7 +17,7 @@ namespace vorsel {
 
 class Agenda;
 class ColaMaquina;
-class Consultas;
+class IndiceProblema;
 
 /// The discrete-event simulation of one calculation.
 ///
@@ -91,7 +91,7 @@ class Simulador {
 
   const Problema& problema_;
   const Opciones opciones_;
-  std::unique_ptr<Consultas> consultas_;
+  std::unique_ptr<IndiceProblema> indice_;
   std::unique_ptr<Agenda> agenda_;
   GeneradorAleatorio azar_;
 
