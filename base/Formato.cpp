@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // Number and date texts in the user's regional settings.
 #pragma once
 
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 
 #include <vorsel/engine/Tiempo.h>
 

@@ -12,7 +12,7 @@
 #include "db/ModuloDatos.h"
 #include "db/PuenteMotor.h"
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 #include <QList>
 
@@ -106,22 +106,16 @@ bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemori
 }
 
 bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
-  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
-  if (!reglas) {
-    if (error) *error = reglas.error();
+  const auto leidas = LecturaTablas::LeerReglas();
+  if (!leidas) {
+    if (error) *error = leidas.error();
     return false;
   }
-  const ResultadoConsulta& tabla = reglas.valor();
-  QList<int> ids;
-  QStringList nombres;
-  for (int f = 0; f < tabla.filas.size(); ++f) {
-    ids << tabla.Valor(f, QStringLiteral("IdReglaSec")).toInt();
-    nombres << tabla.Valor(f, QStringLiteral("ReglaSec")).toString();
-  }
+  const QList<ReglaSec>& reglas = leidas.valor();
   observador_->ProgresoTodasLasReglas(0);
-  for (int i = 0; i < ids.size(); ++i) {
-    estado_->nombreRegla = nombres[i];
-    if (!AsignarReglaATodas(ids[i], error) || !CalcularSecuencia(false, true, 0.0, i, error)) {
+  for (int i = 0; i < reglas.size(); ++i) {
+    estado_->nombreRegla = reglas[i].nombre;
+    if (!AsignarReglaATodas(reglas[i].id, error) || !CalcularSecuencia(false, true, 0.0, i, error)) {
       observador_->TerminarTodasLasReglas(false);
       return false;
     }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <vorsel/engine/Tiempo.h>
 

@@ -4,7 +4,7 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/ObservadorCalculo.h"
 #include "db/Consultas.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 

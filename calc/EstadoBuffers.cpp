@@ -4,8 +4,8 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/ObservadorCalculo.h"
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
-#include "files/Formato.h"
+#include "db/LecturaTablas.h"
+#include "base/Formato.h"
 
 #include <QHash>
 
@@ -67,12 +67,12 @@ bool EstadoBuffers::MostrarEstadoBuffers(const EstadoCalculo& estado, Observador
   // Before the first calculation there is nothing to look up, and the
   // listing is the header alone even without a database.
   if (estado.numMaquinas > 0) {
-    const auto maquinas = DatosExportables::LeerTabla(QStringLiteral("Maquinas"));
+    const auto maquinas = LecturaTablas::LeerTabla(QStringLiteral("Maquinas"));
     if (!maquinas) {
       if (error) *error = maquinas.error();
       return false;
     }
-    const auto piezas = DatosExportables::LeerTabla(QStringLiteral("Piezas"));
+    const auto piezas = LecturaTablas::LeerTabla(QStringLiteral("Piezas"));
     if (!piezas) {
       if (error) *error = piezas.error();
       return false;

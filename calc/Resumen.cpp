@@ -3,7 +3,7 @@
 
 #include "calc/EstadoCalculo.h"
 #include "calc/ObservadorCalculo.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <vorsel/engine/Tiempo.h>
 

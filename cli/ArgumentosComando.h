@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cli/Comando.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QList>
 #include <QMap>

@@ -3,7 +3,7 @@
 // and what it does.
 #pragma once
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QList>
 #include <QString>

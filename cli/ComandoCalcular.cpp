@@ -10,7 +10,7 @@
 #include "cli/DistanciaMakespan.h"
 #include "cli/FechaIso.h"
 #include "db/BaseDatos.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 #include "files/ExportarTexto.h"
 #include "files/FicheroProblema.h"
 
@@ -36,20 +36,19 @@ const QString kEstadoBuffers = QStringLiteral("estado-buffers");
 
 // The name of rule id in ReglasSec, or nothing when there is no such row.
 std::optional<QString> NombreDeRegla(int id, QString* error) {
-  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
+  const auto reglas = LecturaTablas::LeerReglas();
   if (!reglas) {
     *error = reglas.error();
     return std::nullopt;
   }
-  const ResultadoConsulta& r = reglas.valor();
-  for (int i = 0; i < r.filas.size(); ++i)
-    if (r.Valor(i, QStringLiteral("IdReglaSec")).toInt() == id) return r.Valor(i, QStringLiteral("ReglaSec")).toString();
+  for (const ReglaSec& regla : reglas.valor())
+    if (regla.id == id) return regla.nombre;
   *error = QStringLiteral("la regla %1 no está en la tabla ReglasSec.").arg(id);
   return std::nullopt;
 }
 
 bool Exportar(const QString& tabla, const QString& ruta, const Formato& formato, Consola& consola) {
-  const auto datos = DatosExportables::LeerTabla(tabla);
+  const auto datos = LecturaTablas::LeerTabla(tabla);
   if (!datos) {
     consola.Error(datos.error());
     return false;

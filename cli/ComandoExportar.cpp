@@ -5,7 +5,7 @@
 #include "cli/Consola.h"
 #include "cli/OpcionBaseDatos.h"
 #include "db/BaseDatos.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 #include "files/ExportarTexto.h"
 
 namespace vorsel::cli {
@@ -46,7 +46,7 @@ QList<OpcionComando> ComandoExportar::Opciones() const {
 int ComandoExportar::Ejecutar(const ArgumentosComando& argumentos, Consola& consola) const {
   if (!AbrirBaseDatos(argumentos, consola)) return kSalidaError;
   const QString nombre = argumentos.Posicional(0);
-  const auto datos = DatosExportables::Leer(nombre);
+  const auto datos = LecturaTablas::Leer(nombre);
   BaseDatos::Cerrar();
   if (!datos) {
     consola.Error(datos.error());

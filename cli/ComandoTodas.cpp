@@ -11,7 +11,7 @@
 #include "cli/DistanciaMakespan.h"
 #include "db/BaseDatos.h"
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 #include "files/ExportarTexto.h"
 
 #include <QTemporaryDir>
@@ -54,14 +54,13 @@ class SalidaTodas : public ObservadorCalculo {
 
 int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semilla, Consola& consola) {
   const Formato formato = a.FormatoNumeros();
-  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
+  const auto reglas = LecturaTablas::LeerReglas();
   if (!reglas) {
     consola.Error(reglas.error());
     return kSalidaError;
   }
   QList<int> ids;
-  for (int i = 0; i < reglas.valor().filas.size(); ++i)
-    ids << reglas.valor().Valor(i, QStringLiteral("IdReglaSec")).toInt();
+  for (const ReglaSec& regla : reglas.valor()) ids << regla.id;
 
   EstadoCalculo estado;
   SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla), formato);

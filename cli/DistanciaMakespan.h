@@ -3,7 +3,7 @@
 // problem, as the commands print it after a summary.
 #pragma once
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
@@ -22,7 +22,7 @@ QString Identificador(const QString& nombre) {
 
 }  // namespace
 
-Resultado<ResultadoConsulta> DatosExportables::LeerTabla(const QString& tabla) {
+Resultado<ResultadoConsulta> LecturaTablas::LeerTabla(const QString& tabla) {
   const DefinicionTabla* def = Esquema::Tabla(tabla);
   if (!def)
     return Resultado<ResultadoConsulta>::Fallo(QStringLiteral("No existe la tabla %1.").arg(tabla));
@@ -55,7 +55,7 @@ Resultado<ResultadoConsulta> DatosExportables::LeerTabla(const QString& tabla) {
   return Resultado<ResultadoConsulta>::Correcto(std::move(r));
 }
 
-Resultado<ResultadoConsulta> DatosExportables::Leer(const QString& nombre) {
+Resultado<ResultadoConsulta> LecturaTablas::Leer(const QString& nombre) {
   if (Esquema::Tabla(nombre)) return LeerTabla(nombre);
   const DefinicionConsulta* consulta = Consultas::Buscar(nombre);
   if (!consulta)
@@ -69,6 +69,18 @@ Resultado<ResultadoConsulta> DatosExportables::Leer(const QString& nombre) {
   QString error;
   if (!Consultas::Ejecutar(consulta->id, &r, &error)) return Resultado<ResultadoConsulta>::Fallo(error);
   return Resultado<ResultadoConsulta>::Correcto(std::move(r));
+}
+
+Resultado<QList<ReglaSec>> LecturaTablas::LeerReglas() {
+  const auto tabla = LeerTabla(QStringLiteral("ReglasSec"));
+  if (!tabla) return Resultado<QList<ReglaSec>>::Fallo(tabla.error());
+  const ResultadoConsulta& r = tabla.valor();
+  QList<ReglaSec> reglas;
+  for (int i = 0; i < r.filas.size(); ++i)
+    reglas.append({r.Valor(i, QStringLiteral("IdReglaSec")).toInt(),
+                   r.Valor(i, QStringLiteral("ReglaSec")).toString(),
+                   r.Valor(i, QStringLiteral("Descripcion")).toString()});
+  return Resultado<QList<ReglaSec>>::Correcto(std::move(reglas));
 }
 
 }  // namespace vorsel

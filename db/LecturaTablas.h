@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rows of a table or named query, read afresh for an export.
+// Whole tables and parameterless named queries, read from the open database.
 #pragma once
 
-#include "db/ResultadoConsulta.h"
-#include "files/Resultado.h"
-
+#include <QList>
 #include <QString>
+
+#include "base/Resultado.h"
+#include "db/ResultadoConsulta.h"
 
 namespace vorsel {
 
-/// Reads what an export by name writes, from the open database.
-class DatosExportables {
+/// One row of ReglasSec: a dispatch rule the user can choose.
+struct ReglaSec {
+  int id = 0;
+  QString nombre;
+  QString descripcion;
+};
+
+class LecturaTablas {
  public:
   /// A table (letter case ignored): every stored column in defined order,
   /// lookups excluded, every row in table order. Otherwise a named query:
@@ -20,6 +27,9 @@ class DatosExportables {
 
   /// A table only, as above.
   static Resultado<ResultadoConsulta> LeerTabla(const QString& tabla);
+
+  /// Every row of ReglasSec in table order.
+  static Resultado<QList<ReglaSec>> LeerReglas();
 };
 
 }  // namespace vorsel

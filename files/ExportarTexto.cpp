@@ -2,7 +2,7 @@
 #include "files/ExportarTexto.h"
 
 #include "files/Cp1252.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -82,7 +82,7 @@ Resultado<void> ExportarTexto::Escribir(const ResultadoConsulta& datos, const QS
 
 Resultado<void> ExportarTexto::Exportar(const QString& nombre, const QString& ruta,
                                         const Formato& formato, FechasExportadas fechas) {
-  const auto datos = DatosExportables::Leer(nombre);
+  const auto datos = LecturaTablas::Leer(nombre);
   if (!datos) return Resultado<void>::Fallo(datos.error());
   return Escribir(datos.valor(), ruta, formato, fechas);
 }

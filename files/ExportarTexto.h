@@ -4,8 +4,8 @@
 
 #include "db/ColumnaTabla.h"
 #include "db/ResultadoConsulta.h"
-#include "files/Formato.h"
-#include "files/Resultado.h"
+#include "base/Formato.h"
+#include "base/Resultado.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +52,7 @@ class ExportarTexto {
                                   FechasExportadas fechas = FechasExportadas::Texto);
 
   /// Exports the table or named query called nombre from the open database
-  /// (see DatosExportables::Leer) to ruta.
+  /// (see LecturaTablas::Leer) to ruta.
   static Resultado<void> Exportar(const QString& nombre, const QString& ruta,
                                   const Formato& formato = Formato(),
                                   FechasExportadas fechas = FechasExportadas::Texto);

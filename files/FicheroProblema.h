@@ -3,8 +3,8 @@
 #pragma once
 
 #include "db/DatosProblema.h"
-#include "files/Formato.h"
-#include "files/Resultado.h"
+#include "base/Formato.h"
+#include "base/Resultado.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "db/DatosProblema.h"
 #include "files/InstanciaClasica.h"
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 
 #include <vorsel/engine/Tiempo.h>
 

@@ -2,7 +2,7 @@
 // The classic job-shop benchmark instances in their published text layouts.
 #pragma once
 
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QString>
 
-#include "files/Formato.h"
-#include "files/Resultado.h"
+#include "base/Formato.h"
+#include "base/Resultado.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "vorsel/engine/Tiempo.h"
 

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "base/ColorTabla.h"
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
 #include "db/ProblemaBD.h"
@@ -161,7 +162,7 @@ void OrdenesMain::GuardarProblema() {
 
 void OrdenesMain::Exportar(RejillaDatos* rejilla) {
   ejecutor_.Ejecutar([this, rejilla] {
-    auto* datos = dynamic_cast<DatosExportables*>(rejilla->model());
+    auto* datos = dynamic_cast<ModeloExportable*>(rejilla->model());
     Exige(datos != nullptr, tr("Esta rejilla no se puede exportar."));
     const QString ruta = dialogos_.FicheroGuardar(ventana_, tr("Exportar a texto"),
                                                   tr("Fichero de texto (*.txt)"), QStringLiteral("txt"));
@@ -199,7 +200,7 @@ void OrdenesMain::ColorPieza(RejillaDatos* piezas) {
     const auto color = color_.Elegir(ventana_);
     if (!color) return;
     const QModelIndex celda = tabla->index(fila, tabla->ColumnaDe(QStringLiteral("ColorGantt")));
-    Exige(tabla->setData(celda, SelectorColor::AEntero(*color)), tr("No se ha podido cambiar el color."));
+    Exige(tabla->setData(celda, ColorTablaDeRgb(color->rgb())), tr("No se ha podido cambiar el color."));
     Exige(tabla->GuardarFila(&error), error);
   });
 }

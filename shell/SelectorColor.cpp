@@ -11,12 +11,4 @@ std::optional<QColor> SelectorColor::Elegir(QWidget* padre) {
   return elegido;
 }
 
-int SelectorColor::AEntero(const QColor& color) {
-  return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
-QColor SelectorColor::DeEntero(int valor) {
-  return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF);
-}
-
 }  // namespace vorsel

@@ -21,10 +21,6 @@ class SelectorColor {
   std::optional<QColor> Elegir(QWidget* padre);
   const QColor& Ultimo() const { return ultimo_; }
 
-  /// A colour as the tables store it: 0x00BBGGRR, red in the low byte.
-  static int AEntero(const QColor& color);
-  static QColor DeEntero(int valor);
-
  private:
   Dialogos& dialogos_;
   QColor ultimo_ = Qt::black;

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/modelos/ColumnaModelo.h"
 
+#include "base/ColorTabla.h"
+#include "base/Formato.h"
 #include "db/modelos/ConversionCelda.h"
-#include "files/Formato.h"
 
 namespace vorsel {
 
 namespace {
-
-/// 0x00BBGGRR, red in the low byte.
-QColor ColorDe(const QVariant& valor) {
-  const quint32 c = static_cast<quint32>(valor.toLongLong());
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
 
 bool EsNumerica(TipoColumna tipo) {
   return tipo == TipoColumna::Entero || tipo == TipoColumna::Autoinc || tipo == TipoColumna::Real;
@@ -48,7 +42,7 @@ QVariant ColumnaModelo::Dato(const QVariant& valor, int rol, const Formato& form
         return QVariant(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
       return {};
     case Qt::DecorationRole:
-      if (muestraColor && valor.isValid() && !valor.isNull()) return ColorDe(valor);
+      if (muestraColor && valor.isValid() && !valor.isNull()) return QColor::fromRgb(RgbDeColorTabla(static_cast<quint32>(valor.toLongLong())));
       return {};
     default:
       break;

@@ -7,8 +7,8 @@
 #include <QVariant>
 
 #include "db/modelos/ColumnaModelo.h"
-#include "files/Formato.h"
-#include "files/Resultado.h"
+#include "base/Formato.h"
+#include "base/Resultado.h"
 
 namespace vorsel {
 

@@ -10,8 +10,8 @@
 
 #include "db/ColumnaTabla.h"
 #include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/DatosExportables.h"
-#include "files/Formato.h"
+#include "db/modelos/ModeloExportable.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 
@@ -24,7 +24,7 @@ namespace vorsel {
 ///
 /// Reading a window by OFFSET would make the database sort the whole result
 /// again for every window away from the top; reading by key does not.
-class ModeloConsultaPaginada : public QAbstractTableModel, public DatosExportables {
+class ModeloConsultaPaginada : public QAbstractTableModel, public ModeloExportable {
   Q_OBJECT
 
  public:

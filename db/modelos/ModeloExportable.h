@@ -9,18 +9,18 @@
 
 namespace vorsel {
 
-class DatosExportables {
+class ModeloExportable {
  public:
-  virtual ~DatosExportables() = default;
+  virtual ~ModeloExportable() = default;
   /// The dataset behind the grid: its stored columns in defined order and its
   /// rows from first to last (a detail view only its own rows, a query its
   /// last result).
   virtual bool LeerTodo(ResultadoConsulta* resultado, QString* error) const = 0;
 
  protected:
-  DatosExportables() = default;
-  DatosExportables(const DatosExportables&) = default;
-  DatosExportables& operator=(const DatosExportables&) = default;
+  ModeloExportable() = default;
+  ModeloExportable(const ModeloExportable&) = default;
+  ModeloExportable& operator=(const ModeloExportable&) = default;
 };
 
 }  // namespace vorsel

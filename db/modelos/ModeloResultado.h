@@ -7,12 +7,12 @@
 
 #include "db/ResultadoConsulta.h"
 #include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/DatosExportables.h"
-#include "files/Formato.h"
+#include "db/modelos/ModeloExportable.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 
-class ModeloResultado : public QAbstractTableModel, public DatosExportables {
+class ModeloResultado : public QAbstractTableModel, public ModeloExportable {
   Q_OBJECT
 
  public:

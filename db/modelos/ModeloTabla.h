@@ -11,8 +11,8 @@
 
 #include "db/Esquema.h"
 #include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/DatosExportables.h"
-#include "files/Formato.h"
+#include "db/modelos/ModeloExportable.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 
@@ -27,7 +27,7 @@ namespace vorsel {
 /// column's type is kept, shown and reported with errorEntrada(); the row
 /// cannot be stored until the text is corrected or the edit is cancelled.
 /// Starting to edit another row first stores the row in edit.
-class ModeloTabla : public QAbstractTableModel, public DatosExportables {
+class ModeloTabla : public QAbstractTableModel, public ModeloExportable {
   Q_OBJECT
 
  public:

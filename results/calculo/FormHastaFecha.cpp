@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/gantt/CajaFecha.h"
 
 namespace vorsel {

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 
 class QLineEdit;
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 namespace vorsel {
 
@@ -56,18 +56,16 @@ FormSelRegla::FormSelRegla(QWidget* parent) : QDialog(parent) {
 }
 
 bool FormSelRegla::Recargar(QString* error) {
-  const auto reglas = DatosExportables::LeerTabla(QStringLiteral("ReglasSec"));
+  const auto reglas = LecturaTablas::LeerReglas();
   if (!reglas) {
     if (error) *error = reglas.error();
     return false;
   }
   const std::optional<ReglaElegida> anterior = Seleccion();
   lista_->clear();
-  const ResultadoConsulta& filas = reglas.valor();
-  for (int i = 0; i < filas.filas.size(); ++i) {
-    auto* item = new QTreeWidgetItem(lista_, {filas.Valor(i, QStringLiteral("ReglaSec")).toString(),
-                                              filas.Valor(i, QStringLiteral("Descripcion")).toString()});
-    item->setData(0, kRolId, filas.Valor(i, QStringLiteral("IdReglaSec")).toInt());
+  for (const ReglaSec& regla : reglas.valor()) {
+    auto* item = new QTreeWidgetItem(lista_, {regla.nombre, regla.descripcion});
+    item->setData(0, kRolId, regla.id);
     item->setToolTip(1, item->text(1));
   }
   if (anterior) Seleccionar(anterior->id);

@@ -14,7 +14,7 @@
 #include "db/modelos/ModeloResultado.h"
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/calculo/DialogosCalculo.h"
 #include "results/calculo/FormHastaFecha.h"
 #include "results/calculo/FormInfo.h"

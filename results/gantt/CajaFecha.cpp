@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 

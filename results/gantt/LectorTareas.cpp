@@ -2,7 +2,7 @@
 #include "results/gantt/LectorTareas.h"
 
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 namespace vorsel {
 
@@ -34,7 +34,7 @@ std::vector<TareaGantt> LectorTareas::Tareas(const ResultadoConsulta& progTareas
 }
 
 Resultado<std::vector<TareaGantt>> LectorTareas::Leer() {
-  const auto filas = DatosExportables::LeerTabla(QStringLiteral("ProgTareas"));
+  const auto filas = LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"));
   if (!filas) return Resultado<std::vector<TareaGantt>>::Fallo(filas.error());
   return Resultado<std::vector<TareaGantt>>::Correcto(Tareas(filas.valor()));
 }

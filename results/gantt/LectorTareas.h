@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 #include "results/gantt/TareaGantt.h"
 
 namespace vorsel {

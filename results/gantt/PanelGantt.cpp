@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/gantt/BarraGantt.h"
 #include "results/gantt/FormGantt.h"
 #include "results/gantt/GraficoGantt.h"

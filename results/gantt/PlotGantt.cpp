@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/gantt/PlotGantt.h"
 
+#include "base/ColorTabla.h"
+
 #include <QHash>
 #include <QVector>
 
@@ -31,11 +33,6 @@ PlotGantt::PlotGantt(QCPAxis* ejeTiempo, QCPAxis* ejeMaquinas)
   setAntialiased(false);
 }
 
-QColor PlotGantt::ColorDe(quint32 colorPieza) {
-  return QColor(static_cast<int>(colorPieza & 0xFF), static_cast<int>((colorPieza >> 8) & 0xFF),
-                static_cast<int>((colorPieza >> 16) & 0xFF));
-}
-
 void PlotGantt::setTareas(std::vector<TareaGantt> tareas) {
   tareas_ = std::move(tareas);
   filas_.clear();
@@ -53,7 +50,7 @@ void PlotGantt::setTareas(std::vector<TareaGantt> tareas) {
       maquinas_.emplace_back(t.nMaq, t.codMaquina);
     }
     Fila& fila = filas_[it->second];
-    fila.barras.push_back(Barra{t.inicio, t.fin, ColorDe(t.colorPieza).rgb(), static_cast<int>(i)});
+    fila.barras.push_back(Barra{t.inicio, t.fin, RgbDeColorTabla(t.colorPieza), static_cast<int>(i)});
     fila.duracionMaxima = std::max(fila.duracionMaxima, std::fabs(t.fin - t.inicio));
     inicioMinimo_ = std::min(inicioMinimo_, std::min(t.inicio, t.fin));
     finMaximo_ = std::max(finMaximo_, std::max(t.inicio, t.fin));

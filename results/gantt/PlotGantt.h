@@ -47,9 +47,6 @@ class PlotGantt : public QCPAbstractPlottable {
   /// The colour a task's bar is painted in.
   QColor ColorBarra(int indice) const;
 
-  /// A colour value 0x00BBGGRR as a QColor.
-  static QColor ColorDe(quint32 colorPieza);
-
   /// The machines that have tasks, with the code of each, ascending.
   const std::vector<std::pair<int, QString>>& Maquinas() const { return maquinas_; }
 

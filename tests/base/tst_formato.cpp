@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number and date texts in a Spanish and an English locale.
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QRegularExpression>
 #include <QTest>

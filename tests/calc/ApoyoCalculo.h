@@ -11,7 +11,7 @@
 #include "db/DatosProblema.h"
 #include "db/ProblemaBD.h"
 #include "db/ResultadoConsulta.h"
-#include "files/DatosExportables.h"
+#include "db/LecturaTablas.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -69,7 +69,7 @@ inline QString Sql(const QString& sql, const QVariantList& valores = {}) {
 /// The rows of a table, columns picked by name and joined with "|";
 /// date-times as Hora() gives them.
 inline QStringList Filas(const QString& tabla, const QStringList& columnas) {
-  const auto r = DatosExportables::Leer(tabla);
+  const auto r = LecturaTablas::Leer(tabla);
   if (!r) return {QStringLiteral("error: ") + r.error()};
   QStringList filas;
   for (int f = 0; f < r.valor().filas.size(); ++f) {

@@ -7,7 +7,7 @@
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoBuffers.h"
 #include "calc/EstadoCalculo.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QTest>
 
@@ -132,7 +132,7 @@ void TestCalculoSecuencia::ejemplo() {
            (QStringList{"1|1|M1|A|08:00|08:15|255|1", "2|1|M1|B|08:15|08:30|65280|2",
                         "3|2|M2|A|08:15|08:25|255|1", "4|2|M2|B|08:30|08:35|65280|2"}));
   QCOMPARE(Filas(QStringLiteral("QProgTareasFin"), {"CodPieza", "Final"}), (QStringList{"A|08:25", "B|08:35"}));
-  const auto adelanto = DatosExportables::Leer(QStringLiteral("QAdelanto"));
+  const auto adelanto = LecturaTablas::Leer(QStringLiteral("QAdelanto"));
   QVERIFY2(adelanto, qPrintable(adelanto.error()));
   const auto& r = adelanto.valor();
   QCOMPARE(r.filas.size(), 2);

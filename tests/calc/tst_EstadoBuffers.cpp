@@ -2,7 +2,7 @@
 // The listing of the machine queues from the engine's final state.
 #include "calc/EstadoBuffers.h"
 #include "calc/EstadoCalculo.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/Repositorio.h"
 #include "calc/Resumen.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Objetivos.h"
 
+#include "base/Formato.h"
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
 #include "db/MakespanConocido.h"
 #include "db/ProblemaBD.h"
 #include "files/FicheroProblema.h"
-#include "files/Formato.h"
 #include "files/ImportacionInstancia.h"
 
 #include <QCoreApplication>

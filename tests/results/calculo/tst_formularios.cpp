@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 #include "TallerPrueba.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/calculo/FormHastaFecha.h"
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/FormSelRegla.h"

@@ -15,7 +15,7 @@
 #include "db/ModuloDatos.h"
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/calculo/FormHastaFecha.h"
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/FormMemo.h"

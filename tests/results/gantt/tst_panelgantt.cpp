@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "TareasPrueba.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/gantt/BarraGantt.h"
 #include "results/gantt/CajaFecha.h"
 #include "results/gantt/FormGantt.h"

@@ -39,7 +39,6 @@ void TestPlotGantt::colorDe_data() {
 void TestPlotGantt::colorDe() {
   QFETCH(quint32, colorPieza);
   QFETCH(QColor, color);
-  QCOMPARE(PlotGantt::ColorDe(colorPieza), color);
   // A bar is painted in its part's colour.
   GraficoGantt grafico;
   grafico.setTareas({{1, 3, "M3", "P", A(8, 0), A(9, 0), colorPieza, 1}});
