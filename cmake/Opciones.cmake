@@ -11,9 +11,11 @@ if(VORSEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# vorsel_target(<name>): the project's settings for one of its own targets.
+# vorsel_target(<name>): the project's settings for one of its own targets;
+# it compiles only after the includes passed the layer check (cmake/Capas.cmake).
 function(vorsel_target name)
   target_link_libraries(${name} PRIVATE vorsel::warnings)
+  add_dependencies(${name} vorsel_capas)
 endfunction()
 
 # Coverage instrumentation for the libFuzzer programs: every project object is
