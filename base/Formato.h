@@ -24,7 +24,6 @@ class Formato {
   Formato(const QLocale& locale, QChar separadorDecimal);
 
   const QLocale& Locale() const { return locale_; }
-  QChar SeparadorDecimal() const { return separador_; }
 
   /// General number format: the shortest text with at most 15 significant
   /// digits; fixed notation when the decimal exponent is between -4 and 14,

@@ -107,7 +107,6 @@ bool GeneradorTareas::GenerarTareas(ObservadorCalculo* observador, QString* erro
 }
 
 bool GeneradorTareas::EscribirTareas(const ListaTareas& tareas, ObservadorCalculo* observador, QString* error) {
-  observador->AntesDeGenerarTareas();
   const bool ok = TablaProgTareas::Reemplazar(tareas, error);
   observador->TareasGeneradas();
   return ok;

@@ -58,9 +58,8 @@ class ObservadorCalculo {
   /// completo, show the repository. completo is false after an error.
   virtual void TerminarTodasLasReglas(bool completo) { Q_UNUSED(completo) }
 
-  /// The task list is about to be rebuilt (stop redrawing it), and has been
-  /// rebuilt (move to its first row, redraw it, re-read the Gantt chart).
-  virtual void AntesDeGenerarTareas() {}
+  /// The task list has been rebuilt: move to its first row, redraw it,
+  /// re-read the Gantt chart.
   virtual void TareasGeneradas() {}
 
   /// Whether the load queries are shown: only then does a calculation re-run

@@ -73,7 +73,6 @@ FormMain::~FormMain() {
 
 void FormMain::InicializaVariables() {
   ordenes_->EstablecerFicheroProblema(QString());
-  numExperimento_ = 0;
 }
 
 PaginaRejilla* FormMain::PaginaTabla(const QString& rejilla, const char* botones[3]) {

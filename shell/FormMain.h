@@ -49,10 +49,8 @@ class FormMain : public QMainWindow {
   /// written).
   bool Arrancar(const Ubicaciones& donde);
 
-  /// FicheroProblema := empty, NumExperimento := 0.
+  /// No problem file named yet.
   void InicializaVariables();
-  int NumExperimento() const { return numExperimento_; }
-  void EstablecerNumExperimento(int n) { numExperimento_ = n; }
 
   /// The commands of the calculation and result windows; the window keeps
   /// ownership. Until they are given, those commands only say they are not
@@ -64,10 +62,8 @@ class FormMain : public QMainWindow {
   AccionesMain& Acciones() const { return *acciones_; }
   OrdenesMain& Ordenes() const { return *ordenes_; }
   OrdenesInstancia& OrdenesDeInstancia() const { return *instancia_; }
-  EjecutorOrdenes& Ejecutor() const { return *ejecutor_; }
   SelectorColor& Color() const { return *color_; }
   QTabWidget* Paginas() const { return paginas_; }
-  PaginaHojaRutaPorPieza* PaginaRutaPieza() const { return rutaPieza_; }
   PaginaCargas* PaginaDeCargas() const { return cargas_; }
   PaginaEventos* PaginaDeEventos() const { return eventos_; }
   PaginaGantt* PaginaDeGantt() const { return gantt_; }
@@ -112,7 +108,6 @@ class FormMain : public QMainWindow {
   QDialog* formSelRegla_ = nullptr;
   QDialog* formInfo_ = nullptr;
   QDialog* formMemo_ = nullptr;
-  int numExperimento_ = 0;
   int paginaAnterior_ = 0;
   bool volviendo_ = false;
 };

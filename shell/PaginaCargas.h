@@ -20,9 +20,6 @@ class PaginaCargas : public QWidget {
 
   QTabWidget* Paginas() const { return paginas_; }
   PaginaRejilla* Carga() const { return carga_; }
-  PaginaRejilla* CargaPorPieza() const { return cargaPorPieza_; }
-  PaginaRejilla* CargaMaq() const { return cargaMaq_; }
-  PaginaRejilla* CargaMaqPorMaq() const { return cargaMaqPorMaq_; }
 
   /// The sub-pages "Grafico Piezas" and "Gráfico Máquinas" hold an empty
   /// panel until the charts are put in them.

@@ -24,7 +24,6 @@ class PanelRegistros : public QWidget {
   explicit PanelRegistros(const Nombres& nombres, QWidget* parent = nullptr);
 
   QToolButton* Primero() const { return primero_; }
-  QToolButton* Ultimo() const { return ultimo_; }
   /// nullptr on a panel without delete button.
   QToolButton* Borrar() const { return borrar_; }
   /// Adds another button below the record buttons.

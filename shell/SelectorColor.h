@@ -19,7 +19,6 @@ class SelectorColor {
   /// Shows the dialog on the last colour; the chosen colour becomes the
   /// last one. Nothing when the user cancels.
   std::optional<QColor> Elegir(QWidget* padre);
-  const QColor& Ultimo() const { return ultimo_; }
 
  private:
   Dialogos& dialogos_;

@@ -108,7 +108,6 @@ class ModeloTabla : public QAbstractTableModel, public ModeloExportable {
   QString SelectCampos() const;
   QString Filtro() const;
   bool LeerFilas(const QVector<qint64>& ids, QString* error) const;
-  void EmpezarEdicion(int fila);
   void EmitirFila(int fila);
   /// Takes a row out of the model (not out of the database).
   void QuitarFila(int fila);

@@ -45,7 +45,6 @@ class BarraGrafico : public QToolBar {
   /// The action of a tool; nullptr when the bar leaves it out.
   QAction* Accion(HerramientaGrafico herramienta) const;
   QToolButton* Boton(HerramientaGrafico herramienta) const;
-  Grafico* GraficoDeBarra() const { return grafico_; }
 
   /// An action that applies herramienta to grafico, with its icon and hint;
   /// for tool bars laid out differently (the Gantt chart's). The 3D and

@@ -48,7 +48,6 @@ class DialogosCompartidos : public QObject {
   /// replaced without a question. On OK gives the name as typed and the
   /// chosen format.
   bool PideArchivoGrafico(QWidget* padre, QString* nombre, FormatoImagen* formato);
-  QString UltimoArchivo() const { return ultimoArchivo_; }
 
   /// Shows the print dialog on the shared printer; true when confirmed.
   bool PideImpresora(QWidget* padre);

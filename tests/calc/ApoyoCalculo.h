@@ -121,7 +121,6 @@ class ObservadorRegistro : public ObservadorCalculo {
   void TerminarTodasLasReglas(bool completo) override {
     llamadas << QStringLiteral("fin todas %1").arg(completo);
   }
-  void AntesDeGenerarTareas() override { llamadas << QStringLiteral("antes tareas"); }
   void TareasGeneradas() override { llamadas << QStringLiteral("tareas"); }
   bool MuestraCargas() const override { return true; }
   void CargasRecalculadas(const ResultadoCargas&) override { llamadas << QStringLiteral("cargas"); }

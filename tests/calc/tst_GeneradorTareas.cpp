@@ -125,7 +125,7 @@ void TestGeneradorTareas::fasesSeguidasEnLaMismaMaquina() {
   // Rebuilding again from the same events gives the same tasks, with new keys.
   obs.llamadas.clear();
   QVERIFY2(GeneradorTareas::GenerarTareas(&obs, &error), qPrintable(error));
-  QCOMPARE(obs.llamadas, (QStringList{"antes tareas", "tareas"}));
+  QCOMPARE(obs.llamadas, (QStringList{"tareas"}));
   QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), esperadas);
   QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), {"IdTarea"}), (QStringList{"4", "5", "6"}));
 }

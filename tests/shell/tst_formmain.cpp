@@ -190,7 +190,6 @@ void PruebaFormMain::arranqueSinAjustes() {
   QCOMPARE(ventana_->FormMemo()->windowTitle(), QStringLiteral("Repositorio de información"));
   QVERIFY(!ventana_->FormInfo()->isVisible());
   QVERIFY(ventana_->Ordenes().FicheroProblema().isEmpty());
-  QCOMPARE(ventana_->NumExperimento(), 0);
 }
 
 void PruebaFormMain::arranqueQueFalla_data() {
