@@ -159,9 +159,9 @@ void AboutBox::construirPanel() {
   aceptar->setFocus();
 }
 
-void AboutBox::setAbridorEnlaces(AbridorEnlaces abridor) { abridor_ = std::move(abridor); }
+void AboutBox::PonerAbridorEnlaces(AbridorEnlaces abridor) { abridor_ = std::move(abridor); }
 
-void AboutBox::setAvisoError(AvisoError aviso) { avisoError_ = std::move(aviso); }
+void AboutBox::PonerAvisoError(AvisoError aviso) { avisoError_ = std::move(aviso); }
 
 QString AboutBox::DireccionCorreo() { return QStringLiteral("vorsel@example.org"); }
 

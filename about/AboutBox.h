@@ -25,8 +25,8 @@ class AboutBox : public QDialog {
   explicit AboutBox(QWidget* parent = nullptr);
 
   /// Replaces the desktop's handler (tests use this to see the addresses).
-  void setAbridorEnlaces(AbridorEnlaces abridor);
-  void setAvisoError(AvisoError aviso);
+  void PonerAbridorEnlaces(AbridorEnlaces abridor);
+  void PonerAvisoError(AvisoError aviso);
 
   static QString DireccionCorreo();
   static QUrl SitioWeb();

@@ -9,7 +9,7 @@
 #include "calc/MedidasPrograma.h"
 #include "calc/ObservadorCalculo.h"
 #include "calc/Resumen.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/PuenteMotor.h"
 #include "db/ResultadoConsulta.h"
 #include "db/LecturaTablas.h"
@@ -126,7 +126,7 @@ bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
 }
 
 bool CalculoSecuencia::AsignarReglaATodas(int idReglaSec, QString* error) {
-  return ModuloDatos::AsignarReglaATodas(idReglaSec, error);
+  return OperacionesEnBloque::AsignarReglaATodas(idReglaSec, error);
 }
 
 bool CalculoSecuencia::SeleccionarRegla(int idReglaSec, const QString& nombreRegla, QString* error) {

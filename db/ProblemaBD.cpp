@@ -10,7 +10,7 @@
 #include "db/Consultas.h"
 #include "db/Esquema.h"
 #include "db/MakespanConocido.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/Transaccion.h"
 #include "vorsel/engine/Tiempo.h"
 
@@ -216,7 +216,7 @@ bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
   Transaccion t(db);
   if (!t.Iniciada()) return Fallo(error, t.Error());
   QSqlQuery q(db);
-  for (const auto& tabla : ModuloDatos::TablasDe(Vaciado::Problema)) {
+  for (const auto& tabla : OperacionesEnBloque::TablasDe(Vaciado::Problema)) {
     if (!q.exec(QStringLiteral("DELETE FROM ") + tabla))
       return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
   }

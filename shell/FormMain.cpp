@@ -52,10 +52,10 @@ FormMain::FormMain(Dialogos& dialogos, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose, false);
   acciones_ = new AccionesMain(this);
   ordenes_ = new OrdenesMain(dialogos, *modelos_, *ejecutor_, *color_, this);
-  ordenes_->EstablecerCalculo(calculo_.get());
+  ordenes_->PonerCalculo(calculo_.get());
   instancia_ = new OrdenesInstancia(dialogos, *modelos_, *ejecutor_, *ordenes_, this);
   // The chart background buttons share the part colour button's dialog.
-  DialogosCompartidos::Instancia()->SetElegirColor(
+  DialogosCompartidos::Instancia()->PonerElegirColor(
       this, [this](QWidget* padre) { return color_->Elegir(padre); });
   CrearPaginas();
   ConectarAcciones();
@@ -72,7 +72,7 @@ FormMain::~FormMain() {
 }
 
 void FormMain::InicializaVariables() {
-  ordenes_->EstablecerFicheroProblema(QString());
+  ordenes_->PonerFicheroProblema(QString());
 }
 
 PaginaRejilla* FormMain::PaginaTabla(const QString& rejilla, const char* botones[3]) {
@@ -199,12 +199,12 @@ RejillaDatos* FormMain::Rejilla(const QString& nombre) const {
   return findChild<RejillaDatos*>(nombre);
 }
 
-void FormMain::EstablecerOrdenesCalculo(std::unique_ptr<OrdenesCalculo> ordenes) {
+void FormMain::PonerOrdenesCalculo(std::unique_ptr<OrdenesCalculo> ordenes) {
   calculo_ = ordenes ? std::move(ordenes) : std::make_unique<OrdenesCalculo>();
-  ordenes_->EstablecerCalculo(calculo_.get());
+  ordenes_->PonerCalculo(calculo_.get());
 }
 
-void FormMain::EstablecerVentanasResidentes(QDialog* selRegla, QDialog* info, QDialog* memo) {
+void FormMain::PonerVentanasResidentes(QDialog* selRegla, QDialog* info, QDialog* memo) {
   for (auto [actual, nueva] : {std::pair{&formSelRegla_, selRegla}, std::pair{&formInfo_, info},
                                std::pair{&formMemo_, memo}}) {
     if (*actual == nueva) continue;
@@ -226,7 +226,7 @@ bool FormMain::Arrancar(const QString& carpetaPrograma, const QString& carpetaTr
 }
 
 bool FormMain::Arrancar(const Ubicaciones& donde) {
-  ordenes_->EstablecerCarpetaTrabajo(donde.CarpetaEscritura());
+  ordenes_->PonerCarpetaTrabajo(donde.CarpetaEscritura());
   const QString ejemplos = CatalogoEjemplos::Carpeta(donde.programa);
   instancia_->LlenarMenuEjemplos(acciones_->MenuEjemplos(), ejemplos);
   // A user's first start of the installed program opens the first example.
@@ -247,7 +247,7 @@ bool FormMain::Arrancar(const Ubicaciones& donde) {
     });
     if (!inicio.avisoAjustes.isEmpty()) statusBar()->showMessage(inicio.avisoAjustes, 10000);
   }
-  EstablecerVentanasResidentes(
+  PonerVentanasResidentes(
       new VentanaProvisional(QStringLiteral("FormSelRegla"), tr("Selección"), this),
       new VentanaProvisional(QStringLiteral("FormInfo"), tr("Información sobre cálculos"), this),
       new VentanaProvisional(QStringLiteral("FormMemo"), tr("Repositorio de información"), this));

@@ -55,7 +55,7 @@ class FormMain : public QMainWindow {
   /// The commands of the calculation and result windows; the window keeps
   /// ownership. Until they are given, those commands only say they are not
   /// available.
-  void EstablecerOrdenesCalculo(std::unique_ptr<OrdenesCalculo> ordenes);
+  void PonerOrdenesCalculo(std::unique_ptr<OrdenesCalculo> ordenes);
   OrdenesCalculo& Calculo() const { return *calculo_; }
 
   ModelosDatos& Modelos() const { return *modelos_; }
@@ -75,7 +75,7 @@ class FormMain : public QMainWindow {
   QDialog* FormSelRegla() const { return formSelRegla_; }
   QDialog* FormInfo() const { return formInfo_; }
   QDialog* FormMemo() const { return formMemo_; }
-  void EstablecerVentanasResidentes(QDialog* selRegla, QDialog* info, QDialog* memo);
+  void PonerVentanasResidentes(QDialog* selRegla, QDialog* info, QDialog* memo);
 
   /// Updates "&Información sobre cálculo" (enabled only with a summary).
   void ActualizarInformacion();

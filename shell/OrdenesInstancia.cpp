@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/ProblemaBD.h"
 #include "db/modelos/ModelosDatos.h"
 #include "files/FicheroProblema.h"
@@ -61,7 +61,7 @@ void OrdenesInstancia::Sustituir(const std::function<Resultado<void>()>& escribi
   }
   // The problem came from no problem file: "&Guardar problema" asks for a
   // name rather than write over the last file (or over an example).
-  ordenes_.EstablecerFicheroProblema(QString());
+  ordenes_.PonerFicheroProblema(QString());
   if (auto* principal = qobject_cast<QMainWindow*>(ventana_)) principal->statusBar()->showMessage(aviso);
 }
 

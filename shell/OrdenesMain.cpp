@@ -82,7 +82,7 @@ bool OrdenesMain::VaciarProblema() {
   CursorEspera espera;
   modelos_.DesactivaControles();
   QString error;
-  const bool vaciado = ModuloDatos::VaciarProblema(&error);
+  const bool vaciado = OperacionesEnBloque::VaciarProblema(&error);
   QString otro;
   const bool activos = modelos_.ActivaControles(&otro);
   Exige(vaciado, error);
@@ -99,8 +99,8 @@ void OrdenesMain::Vaciar(Vaciado vaciado) {
     if (!dialogos_.Confirmar(ventana_, TextoVaciado(vaciado))) return;
     CursorEspera espera;
     QString error;
-    Exige(ModuloDatos::Vaciar(vaciado, &error), error);
-    const QStringList tablas = ModuloDatos::TablasDe(vaciado);
+    Exige(OperacionesEnBloque::Vaciar(vaciado, &error), error);
+    const QStringList tablas = OperacionesEnBloque::TablasDe(vaciado);
     for (ModeloTabla* t : modelos_.Tablas())
       if (tablas.contains(t->Tabla(), Qt::CaseInsensitive)) Exige(t->Seleccionar(&error), error);
   });

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 
 class QWidget;
 
@@ -32,15 +32,15 @@ class OrdenesMain : public QObject {
               SelectorColor& color, QWidget* ventana);
 
   /// Where the load charts are told about a recalculation.
-  void EstablecerCalculo(OrdenesCalculo* calculo) { calculo_ = calculo; }
+  void PonerCalculo(OrdenesCalculo* calculo) { calculo_ = calculo; }
   /// Folder in which the settings file is written (the working directory
   /// when empty).
-  void EstablecerCarpetaTrabajo(const QString& carpeta) { carpetaTrabajo_ = carpeta; }
+  void PonerCarpetaTrabajo(const QString& carpeta) { carpetaTrabajo_ = carpeta; }
 
   /// The problem file last opened or saved; decides whether "&Guardar
   /// problema" asks for a name.
   const QString& FicheroProblema() const { return ficheroProblema_; }
-  void EstablecerFicheroProblema(const QString& ruta) { ficheroProblema_ = ruta; }
+  void PonerFicheroProblema(const QString& ruta) { ficheroProblema_ = ruta; }
 
   /// The message of an emptying command.
   static QString TextoVaciado(Vaciado vaciado);

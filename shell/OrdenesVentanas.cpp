@@ -25,8 +25,8 @@ namespace vorsel {
 VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& dialogos) {
   auto* ventanas = new VentanasCalculo(dialogos, &ventana.Modelos(), &ventana);
   QAction* gantt = ventana.Acciones().Accion(IdAccion::TBGANTT);
-  ventanas->EstablecerGantt([gantt] { return gantt->isChecked(); });
-  ventana.EstablecerVentanasResidentes(ventanas->SelRegla(), ventanas->Info(), ventanas->Memo());
+  ventanas->PonerGantt([gantt] { return gantt->isChecked(); });
+  ventana.PonerVentanasResidentes(ventanas->SelRegla(), ventanas->Info(), ventanas->Memo());
   ventana.PaginaDeGantt()->PonerGrafico(ventanas->Gantt());
   // The chart takes the chart's share of the split too: the task grid as
   // wide as its columns, the chart the rest, and three parts of every later
@@ -50,7 +50,7 @@ VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& d
   QObject::connect(ventanas, &VentanasCalculo::graficoMaquinasRelleno, &ventana,
                    [&ventana] { ventana.Rejilla(QStringLiteral("DBGrid11"))->IrAlUltimo(); });
 
-  ventana.EstablecerOrdenesCalculo(std::make_unique<OrdenesVentanas>(*ventanas));
+  ventana.PonerOrdenesCalculo(std::make_unique<OrdenesVentanas>(*ventanas));
   // The loads were worked out at start-up, before the charts existed.
   ventanas->RellenaGraficoPiezas();
   ventanas->RellenaGraficoMaquinas();

@@ -88,7 +88,7 @@ void PaginaHojaRutaPorPieza::ActualizarDetalle() {
   if (vacio)
     detalle_->FiltrarSinFilas(kCodPieza);
   else
-    detalle_->EstablecerFiltro(kCodPieza, codigo);
+    detalle_->PonerFiltro(kCodPieza, codigo);
   detalle_->Seleccionar();
 }
 

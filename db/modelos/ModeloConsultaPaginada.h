@@ -35,7 +35,7 @@ class ModeloConsultaPaginada : public QAbstractTableModel, public ModeloExportab
                          const QList<ColumnaModelo>& mostradas, QObject* parent = nullptr);
 
   /// The SQL text run by Ejecutar(); it is not run here.
-  void EstablecerTexto(const QString& sql) { sql_ = sql; }
+  void PonerTexto(const QString& sql) { sql_ = sql; }
   const QString& Texto() const { return sql_; }
 
   /// Closes the query and runs it again. On failure the model is empty.

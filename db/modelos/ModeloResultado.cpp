@@ -6,7 +6,7 @@ namespace vorsel {
 ModeloResultado::ModeloResultado(const QList<ColumnaModelo>& mostradas, QObject* parent)
     : QAbstractTableModel(parent), mostradas_(mostradas) {}
 
-void ModeloResultado::EstablecerResultado(ResultadoConsulta resultado) {
+void ModeloResultado::PonerResultado(ResultadoConsulta resultado) {
   beginResetModel();
   resultado_ = std::move(resultado);
   formato_ = Formato();

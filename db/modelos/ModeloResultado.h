@@ -20,7 +20,7 @@ class ModeloResultado : public QAbstractTableModel, public ModeloExportable {
   explicit ModeloResultado(const QList<ColumnaModelo>& mostradas, QObject* parent = nullptr);
 
   /// Shows a new result (the query was run again).
-  void EstablecerResultado(ResultadoConsulta resultado);
+  void PonerResultado(ResultadoConsulta resultado);
   /// No rows: the query is closed.
   void Cerrar();
   bool EstaAbierto() const { return abierto_; }

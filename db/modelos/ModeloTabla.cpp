@@ -57,7 +57,7 @@ int ModeloTabla::CampoDeColumna(int columna) const {
   return CampoDe(c.EsBusqueda() ? c.busqueda.campoLocal : c.nombre);
 }
 
-void ModeloTabla::EstablecerFiltro(const QString& campo, const QVariant& valor) {
+void ModeloTabla::PonerFiltro(const QString& campo, const QVariant& valor) {
   campoFiltro_ = campo;
   valorFiltro_ = valor;
   sinFilas_ = false;

@@ -41,7 +41,7 @@ class ModeloTabla : public QAbstractTableModel, public ModeloExportable {
 
   /// Shows only the rows whose field campo holds valor (null included), and
   /// gives a row appended here that value. Takes effect at Seleccionar().
-  void EstablecerFiltro(const QString& campo, const QVariant& valor);
+  void PonerFiltro(const QString& campo, const QVariant& valor);
   /// A detail whose master has no row: no rows, and none can be appended.
   void FiltrarSinFilas(const QString& campo);
   const QString& CampoFiltro() const { return campoFiltro_; }

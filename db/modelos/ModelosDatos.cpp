@@ -108,7 +108,7 @@ ModelosDatos::ModelosDatos(QObject* parent) : QObject(parent) {
   }
   qEventos_ = new ModeloConsultaPaginada(Consultas::Definicion(Consulta::QEventos).columnas,
                                          QStringLiteral("IdEvento"), eventos, this);
-  qEventos_->EstablecerTexto(Consultas::OrdenarEventos(0));
+  qEventos_->PonerTexto(Consultas::OrdenarEventos(0));
 
   qCarga_ = new ModeloResultado(
       DeConsulta(Consulta::QCarga, {"CodPieza", "Fase", "CodMaquina", "Carga"}), this);
@@ -153,10 +153,10 @@ bool ModelosDatos::RefrescarTablas(QString* error) {
 bool ModelosDatos::RecalculaCargas(ResultadoCargas* resultado, QString* error) {
   ResultadoCargas r;
   if (!Cargas::Recalcular(&r, error)) return false;
-  qCarga_->EstablecerResultado(r.carga);
-  qCargaPorPieza_->EstablecerResultado(r.cargaPorPieza);
-  qCargaMaq_->EstablecerResultado(r.cargaMaq);
-  qCargaMaqPorMaq_->EstablecerResultado(r.cargaMaqPorMaq);
+  qCarga_->PonerResultado(r.carga);
+  qCargaPorPieza_->PonerResultado(r.cargaPorPieza);
+  qCargaMaq_->PonerResultado(r.cargaMaq);
+  qCargaMaqPorMaq_->PonerResultado(r.cargaMaqPorMaq);
   if (resultado) *resultado = std::move(r);
   return true;
 }
@@ -167,7 +167,7 @@ bool ModelosDatos::OrdenarEventos(int etiqueta, QString* error) {
     return false;
   }
   etiquetaOrden_ = etiqueta;
-  qEventos_->EstablecerTexto(Consultas::OrdenarEventos(etiqueta));
+  qEventos_->PonerTexto(Consultas::OrdenarEventos(etiqueta));
   return qEventos_->Ejecutar(error);
 }
 

@@ -65,7 +65,7 @@ FormInfo::FormInfo(QWidget* parent) : QDialog(parent) {
   connect(enviar_, &QPushButton::clicked, this, &FormInfo::enviarADatos);
 }
 
-void FormInfo::setLineas(const QStringList& lineas) { memo_->setPlainText(lineas.join(QLatin1Char('\n'))); }
+void FormInfo::PonerLineas(const QStringList& lineas) { memo_->setPlainText(lineas.join(QLatin1Char('\n'))); }
 
 QStringList FormInfo::Lineas() const {
   const QString texto = memo_->toPlainText();
@@ -75,7 +75,7 @@ QStringList FormInfo::Lineas() const {
 
 bool FormInfo::TieneLineas() const { return !memo_->toPlainText().isEmpty(); }
 
-void FormInfo::setProgreso(int porcentaje) { progreso_->setValue(porcentaje); }
+void FormInfo::PonerProgreso(int porcentaje) { progreso_->setValue(porcentaje); }
 
 int FormInfo::Progreso() const { return progreso_->value(); }
 

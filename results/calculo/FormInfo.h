@@ -23,12 +23,12 @@ class FormInfo : public QDialog {
   explicit FormInfo(QWidget* parent = nullptr);
 
   /// Replaces the memo's lines.
-  void setLineas(const QStringList& lineas);
+  void PonerLineas(const QStringList& lineas);
   /// The memo's lines; none while it is empty.
   QStringList Lineas() const;
   bool TieneLineas() const;
 
-  void setProgreso(int porcentaje);
+  void PonerProgreso(int porcentaje);
   int Progreso() const;
 
   /// Shows the window without waiting for it (the run over all rules): it

@@ -168,7 +168,7 @@ bool VentanasCalculo::SincronizaGantt(bool forzar, QString* error) {
   QString mensaje;
   if (!gantt_->Refrescar(&mensaje)) {
     // No database open: nothing to show.
-    gantt_->setTareas({});
+    gantt_->PonerTareas({});
     firmaGantt_ = {-1, -1};
     if (error) *error = mensaje;
     return false;
@@ -205,9 +205,9 @@ void VentanasCalculo::MostrarDuracionPrograma(const QString& inicio, const QStri
 }
 
 void VentanasCalculo::MostrarResumen(const QStringList& lineas, bool todasLasReglas, int indice) {
-  info_->setLineas(lineas);
+  info_->PonerLineas(lineas);
   if (!todasLasReglas) {
-    info_->setProgreso(100);
+    info_->PonerProgreso(100);
     dialogos_.Modal(info_);
     return;
   }
@@ -225,7 +225,7 @@ void VentanasCalculo::AnadirARepositorio(const QStringList& lineas) {
 }
 
 void VentanasCalculo::ProgresoTodasLasReglas(int porcentaje) {
-  info_->setProgreso(porcentaje);
+  info_->PonerProgreso(porcentaje);
   if (info_->isVisible()) info_->repaint();
 }
 
@@ -247,10 +247,10 @@ void VentanasCalculo::CargasRecalculadas(const ResultadoCargas& cargas) {
     return;
   }
   // The grids show the new results; the charts are filled from them.
-  modelos_->QCarga()->EstablecerResultado(cargas.carga);
-  modelos_->QCargaPorPieza()->EstablecerResultado(cargas.cargaPorPieza);
-  modelos_->QCargaMaq()->EstablecerResultado(cargas.cargaMaq);
-  modelos_->QCargaMaqPorMaq()->EstablecerResultado(cargas.cargaMaqPorMaq);
+  modelos_->QCarga()->PonerResultado(cargas.carga);
+  modelos_->QCargaPorPieza()->PonerResultado(cargas.cargaPorPieza);
+  modelos_->QCargaMaq()->PonerResultado(cargas.cargaMaq);
+  modelos_->QCargaMaqPorMaq()->PonerResultado(cargas.cargaMaqPorMaq);
   RellenaGraficoPiezas();
   RellenaGraficoMaquinas();
 }

@@ -42,7 +42,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   ~VentanasCalculo() override;
 
   /// The state of tool button TBGANTT, read at every calculation.
-  void EstablecerGantt(std::function<bool()> abajo) { ganttAbajo_ = std::move(abajo); }
+  void PonerGantt(std::function<bool()> abajo) { ganttAbajo_ = std::move(abajo); }
 
   FormSelRegla* SelRegla() const { return selRegla_; }
   FormInfo* Info() const { return info_; }

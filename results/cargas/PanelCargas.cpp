@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "db/ResultadoConsulta.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 
@@ -49,14 +49,14 @@ PanelCargas::PanelCargas(const DefinicionPanelCargas& definicion, QWidget* paren
     : QWidget(parent), definicion_(definicion) {
   grafico_ = new Grafico(this);
   grafico_->setObjectName(definicion_.nombreGrafico);
-  grafico_->SetTitulo(definicion_.titulo);
-  grafico_->SetLeyendaVisible(false);
-  grafico_->SetTipoEje(grafico_->xAxis, Grafico::TipoEje::Etiquetas);
-  grafico_->SetTipoEje(grafico_->yAxis, Grafico::TipoEje::Numero);
+  grafico_->PonerTitulo(definicion_.titulo);
+  grafico_->PonerLeyendaVisible(false);
+  grafico_->PonerTipoEje(grafico_->xAxis, Grafico::TipoEje::Etiquetas);
+  grafico_->PonerTipoEje(grafico_->yAxis, Grafico::TipoEje::Numero);
   serie_ = grafico_->AgregaSerieBarras(definicion_.nombreSerie);
   serie_->setObjectName(definicion_.nombreSerie);
-  serie_->SetColorPorPunto(true);
-  serie_->SetMarcasVisibles(true);
+  serie_->PonerColorPorPunto(true);
+  serie_->PonerMarcasVisibles(true);
 
   ConfiguracionBarra configuracion;
   configuracion.textos = TextosBarra::VentanaPrincipal;
@@ -69,7 +69,7 @@ PanelCargas::PanelCargas(const DefinicionPanelCargas& definicion, QWidget* paren
   configuracion.editor = definicion_.editor;
   configuracion.vista3DAbajo = true;
   configuracion.marcasAbajo = true;
-  barra_ = new BarraGrafico(grafico_, configuracion, this);
+  barra_ = new BarraHerramientasGrafico(grafico_, configuracion, this);
   barra_->setObjectName(definicion_.nombreGrafico + QStringLiteral("Barra"));
 
   // The refresh button and a separator open the bar.
@@ -106,7 +106,7 @@ double PanelCargas::Rellena(const ResultadoConsulta& resultado) {
     total += carga;
   }
   serie_->EstablecePuntos(puntos);
-  grafico_->SetEtiquetasEje(grafico_->xAxis, etiquetas);
+  grafico_->PonerEtiquetasEje(grafico_->xAxis, etiquetas);
   grafico_->AjustaRangos();
   grafico_->replot(QCustomPlot::rpQueuedReplot);
   return total;

@@ -7,7 +7,7 @@
 
 namespace vorsel {
 
-class BarraGrafico;
+class BarraHerramientasGrafico;
 class Grafico;
 class SerieBarras;
 struct ResultadoConsulta;
@@ -42,7 +42,7 @@ class PanelCargas : public QWidget {
 
   Grafico* GraficoPanel() const { return grafico_; }
   SerieBarras* Serie() const { return serie_; }
-  BarraGrafico* Barra() const { return barra_; }
+  BarraHerramientasGrafico* Barra() const { return barra_; }
 
  signals:
   /// "Refrescar gráfico": the owner fills the chart again from the query's
@@ -53,7 +53,7 @@ class PanelCargas : public QWidget {
   DefinicionPanelCargas definicion_;
   Grafico* grafico_ = nullptr;
   SerieBarras* serie_ = nullptr;
-  BarraGrafico* barra_ = nullptr;
+  BarraHerramientasGrafico* barra_ = nullptr;
 };
 
 }  // namespace vorsel

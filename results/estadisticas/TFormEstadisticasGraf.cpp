@@ -87,8 +87,8 @@ TFormEstadisticasGraf::TFormEstadisticasGraf(QWidget* padre) : QDialog(padre) {
 void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq,
                                   LectorDuracion lector) {
   TFormEstadisticasGraf ventana(padre);
-  if (cargaMaqPorMaq) ventana.SetCargasMaquina(*cargaMaqPorMaq);
-  ventana.SetLectorDuracion(std::move(lector));
+  if (cargaMaqPorMaq) ventana.PonerCargasMaquina(*cargaMaqPorMaq);
+  ventana.PonerLectorDuracion(std::move(lector));
   // The whole screen also where no window manager maximises it.
   if (QScreen* pantalla = (padre ? padre->screen() : ventana.screen()))
     ventana.setGeometry(pantalla->availableGeometry());
@@ -96,7 +96,7 @@ void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* carga
   ventana.exec();
 }
 
-void TFormEstadisticasGraf::SetCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq) {
+void TFormEstadisticasGraf::PonerCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq) {
   cargasMaquina_ = cargaMaqPorMaq;
 }
 
@@ -143,47 +143,47 @@ void TFormEstadisticasGraf::CreaPaginas() {
   }
 
   Grafico* g = Chart1();
-  g->SetTitulo(tr("Evolución finalización de pedidos"));
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Tiempo);
-  g->SetTipoEje(g->yAxis, Grafico::TipoEje::Entero);
+  g->PonerTitulo(tr("Evolución finalización de pedidos"));
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Tiempo);
+  g->PonerTipoEje(g->yAxis, Grafico::TipoEje::Entero);
   g->xAxis->setTickLabelRotation(90);
   g->yAxis->setLabel(tr("Piezas terminadas"));
   evolFin_ = g->AgregaSerieLineas(QStringLiteral("SeriesEvolFin1"));
   evolFin_->setObjectName(QStringLiteral("SeriesEvolFin1"));
 
   g = Chart3();
-  g->SetTitulo(tr("Ocupación por Máquina"));
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
+  g->PonerTitulo(tr("Ocupación por Máquina"));
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
   g->yAxis->setLabel(tr("Ocupación (1 = todo el programa)"));
   ocupacion_ = g->AgregaSerieBarras(QStringLiteral("SeriesOcupacionMaquina"));
   ocupacion_->setObjectName(QStringLiteral("SeriesOcupacionMaquina"));
-  ocupacion_->SetColorPorPunto(true);
-  ocupacion_->SetMarcasVisibles(MarcasAbajo(paneles_[kOcupacion]));
+  ocupacion_->PonerColorPorPunto(true);
+  ocupacion_->PonerMarcasVisibles(MarcasAbajo(paneles_[kOcupacion]));
 
   g = Chart2();
-  g->SetTitulo(tr("Piezas en Buffers"));
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Tiempo);
-  g->SetTipoEje(g->yAxis, Grafico::TipoEje::Entero);
+  g->PonerTitulo(tr("Piezas en Buffers"));
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Tiempo);
+  g->PonerTipoEje(g->yAxis, Grafico::TipoEje::Entero);
   g->xAxis->setTickLabelRotation(90);
   g->yAxis->setLabel(tr("Pedidos en cola"));
-  g->SetLeyendaVisible(true);
+  g->PonerLeyendaVisible(true);
 
   g = Chart4();
-  g->SetTitulo(tr("Tiempos de espera de piezas a pie de máquina"));
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
+  g->PonerTitulo(tr("Tiempos de espera de piezas a pie de máquina"));
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
   g->xAxis->setLabel(tr("Máquina (número)"));
   g->yAxis->setLabel(tr("Minutos de espera"));
-  g->SetLeyendaVisible(true);
+  g->PonerLeyendaVisible(true);
 
   g = Chart5();
-  g->SetTitulo(tr("Margen en la entrega"));
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
+  g->PonerTitulo(tr("Margen en la entrega"));
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
   g->xAxis->setTickLabelRotation(90);
   g->yAxis->setLabel(tr("Días"));
   margen_ = g->AgregaSerieBarras(QStringLiteral("SeriesMargenEntrega"));
   margen_->setObjectName(QStringLiteral("SeriesMargenEntrega"));
-  margen_->SetColorPorPunto(true);
-  margen_->SetMarcasVisibles(MarcasAbajo(paneles_[kMargen]));
+  margen_->PonerColorPorPunto(true);
+  margen_->PonerMarcasVisibles(MarcasAbajo(paneles_[kMargen]));
 }
 
 void TFormEstadisticasGraf::showEvent(QShowEvent* evento) {
@@ -234,7 +234,7 @@ void TFormEstadisticasGraf::RellenaBuffers(const Estadisticas& e) {
   for (const SerieEstadistica& s : e.buffers) {
     SerieLineas* serie = g->AgregaSerieLineas(s.titulo);
     serie->EstablecePuntos(Puntos(s.puntos));
-    serie->SetMarcasVisibles(marcas);
+    serie->PonerMarcasVisibles(marcas);
     buffers_.insert(s.numero, serie);
   }
 }
@@ -242,15 +242,15 @@ void TFormEstadisticasGraf::RellenaBuffers(const Estadisticas& e) {
 void TFormEstadisticasGraf::RellenaOcupacion(const Estadisticas& e) {
   ocupacion_->EstablecePuntos(Puntos(e.ocupacion));
   Grafico* g = Chart3();
-  g->SetEtiquetasEje(g->xAxis, Etiquetas(e.ocupacion));
+  g->PonerEtiquetasEje(g->xAxis, Etiquetas(e.ocupacion));
   switch (e.estadoOcupacion) {
-    case EstadoOcupacion::Normal: g->SetNota(QString()); break;
+    case EstadoOcupacion::Normal: g->PonerNota(QString()); break;
     case EstadoOcupacion::SinPrograma:
-      g->SetNota(tr("No hay ningún programa calculado (su duración es 0):\n"
+      g->PonerNota(tr("No hay ningún programa calculado (su duración es 0):\n"
                     "no se puede calcular la ocupación de las máquinas."));
       break;
     case EstadoOcupacion::SinOperacionTerminada:
-      g->SetNota(tr("Ninguna operación ha terminado todavía:\n"
+      g->PonerNota(tr("Ninguna operación ha terminado todavía:\n"
                     "no se puede calcular la ocupación de las máquinas."));
       break;
   }
@@ -265,16 +265,16 @@ void TFormEstadisticasGraf::RellenaTiemposEspera(const Estadisticas& e) {
   for (const SerieEstadistica& s : e.tiemposEspera) {
     SerieBarras* serie = g->AgregaSerieBarras(s.titulo);
     serie->EstablecePuntos(Puntos(s.puntos));
-    serie->SetMarcasVisibles(marcas);
+    serie->PonerMarcasVisibles(marcas);
     espera_.insert(s.numero, serie);
     for (const PuntoEstadistica& p : s.puntos) maquinas.insert(p.x, QString::number(p.x));
   }
-  g->SetEtiquetasEje(g->xAxis, maquinas);
+  g->PonerEtiquetasEje(g->xAxis, maquinas);
 }
 
 void TFormEstadisticasGraf::RellenaMargenEntrega(const Estadisticas& e) {
   margen_->EstablecePuntos(Puntos(e.margenEntrega));
-  Chart5()->SetEtiquetasEje(Chart5()->xAxis, Etiquetas(e.margenEntrega));
+  Chart5()->PonerEtiquetasEje(Chart5()->xAxis, Etiquetas(e.margenEntrega));
 }
 
 }  // namespace vorsel

@@ -45,10 +45,10 @@ class TFormEstadisticasGraf : public QDialog {
 
   /// The machine loads the occupation chart divides (QCargaMaqPorMaq as the
   /// load page left it).
-  void SetCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq);
+  void PonerCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq);
 
   /// See LectorDuracion.
-  void SetLectorDuracion(LectorDuracion lector) { lectorDuracion_ = std::move(lector); }
+  void PonerLectorDuracion(LectorDuracion lector) { lectorDuracion_ = std::move(lector); }
 
   /// Reads the database and fills the five charts, in page order.
   void CalculaEstadisticas();

@@ -107,9 +107,9 @@ std::optional<QDate> CajaFecha::Fecha() const {
   return fecha;
 }
 
-void CajaFecha::setFecha(const QDate& fecha) { edicion_->setText(QLocale().toString(fecha, formato_)); }
+void CajaFecha::PonerFecha(const QDate& fecha) { edicion_->setText(QLocale().toString(fecha, formato_)); }
 
-void CajaFecha::setTexto(const QString& texto) { edicion_->setText(texto); }
+void CajaFecha::PonerTexto(const QString& texto) { edicion_->setText(texto); }
 
 void CajaFecha::Vaciar() { edicion_->clear(); }
 
@@ -122,11 +122,11 @@ void CajaFecha::AbreCalendario() {
   accion->setDefaultWidget(calendario);
   menu.addAction(accion);
   connect(calendario, &QCalendarWidget::clicked, &menu, [this, &menu](const QDate& fecha) {
-    setFecha(fecha);
+    PonerFecha(fecha);
     menu.close();
   });
   connect(calendario, &QCalendarWidget::activated, &menu, [this, &menu](const QDate& fecha) {
-    setFecha(fecha);
+    PonerFecha(fecha);
     menu.close();
   });
   menu.exec(edicion_->mapToGlobal(QPoint(0, edicion_->height())));

@@ -31,9 +31,9 @@ class CajaFecha : public QWidget {
   /// empty, incomplete or not a date.
   std::optional<QDate> Fecha() const;
 
-  void setFecha(const QDate& fecha);
+  void PonerFecha(const QDate& fecha);
   /// Sets the text as typed, for instance "31/02/2024".
-  void setTexto(const QString& texto);
+  void PonerTexto(const QString& texto);
   void Vaciar();
 
   QLineEdit* Edicion() const { return edicion_; }

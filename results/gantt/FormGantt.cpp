@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "results/gantt/BarraGantt.h"
+#include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/VistaGantt.h"
 
@@ -15,16 +15,16 @@ FormGantt::FormGantt(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Gantt"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
   vista_ = new VistaGantt(this);
-  barra_ = new BarraGantt(vista_, BarraGantt::Lugar::Ventana, this);
+  barra_ = new BarraHerramientasGantt(vista_, BarraHerramientasGantt::Lugar::Ventana, this);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(2, 2, 2, 2);
   capa->setSpacing(2);
   capa->addWidget(barra_);
   capa->addWidget(vista_, 1);
-  connect(barra_, &BarraGantt::cerrarPedido, this, &QDialog::accept);
+  connect(barra_, &BarraHerramientasGantt::cerrarPedido, this, &QDialog::accept);
 }
 
-void FormGantt::setTareas(std::vector<TareaGantt> tareas) { vista_->Grafico()->setTareas(std::move(tareas)); }
+void FormGantt::PonerTareas(std::vector<TareaGantt> tareas) { vista_->Grafico()->PonerTareas(std::move(tareas)); }
 
 int FormGantt::Ejecuta() {
   // The whole screen also where no window manager maximises windows.

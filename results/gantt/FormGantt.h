@@ -10,7 +10,7 @@
 
 namespace vorsel {
 
-class BarraGantt;
+class BarraHerramientasGantt;
 class VistaGantt;
 
 /// Caption "Gantt": the tool bar (starting with a close button, fitting on)
@@ -21,16 +21,16 @@ class FormGantt : public QDialog {
  public:
   explicit FormGantt(QWidget* parent = nullptr);
 
-  void setTareas(std::vector<TareaGantt> tareas);
+  void PonerTareas(std::vector<TareaGantt> tareas);
   VistaGantt* Vista() const { return vista_; }
-  BarraGantt* Barra() const { return barra_; }
+  BarraHerramientasGantt* Barra() const { return barra_; }
 
   /// Shows the window maximised and waits until it is closed.
   int Ejecuta();
 
  private:
   VistaGantt* vista_ = nullptr;
-  BarraGantt* barra_ = nullptr;
+  BarraHerramientasGantt* barra_ = nullptr;
 };
 
 }  // namespace vorsel

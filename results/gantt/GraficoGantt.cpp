@@ -27,7 +27,7 @@ GraficoGantt::GraficoGantt(QWidget* parent) : Grafico(parent) {
   setMouseTracking(true);
   setNoAntialiasingOnDrag(true);
 
-  SetTitulo(QStringLiteral("GANTT"));
+  PonerTitulo(QStringLiteral("GANTT"));
   QFont negrita = ElementoTitulo()->font();
   negrita.setBold(true);
   ElementoTitulo()->setFont(negrita);
@@ -36,7 +36,7 @@ GraficoGantt::GraficoGantt(QWidget* parent) : Grafico(parent) {
   xAxis->setTicker(ejeTiempo_);
   xAxis->setTickLabelRotation(-90);
   xAxis->setSubTicks(false);
-  SetEtiquetasEje(yAxis, {});
+  PonerEtiquetasEje(yAxis, {});
   yAxis->setSubTicks(false);
 
   barras_ = new PlotGantt(xAxis, yAxis);
@@ -46,26 +46,26 @@ GraficoGantt::GraficoGantt(QWidget* parent) : Grafico(parent) {
   setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
 
   connect(this, &QCustomPlot::beforeReplot, this, &GraficoGantt::PreparaGantt);
-  SetVista3D(true);
+  PonerVista3D(true);
   RangosAutomaticos();
 }
 
 const std::vector<TareaGantt>& GraficoGantt::Tareas() const { return barras_->Tareas(); }
 
-void GraficoGantt::setTareas(std::vector<TareaGantt> tareas) {
-  barras_->setTareas(std::move(tareas));
+void GraficoGantt::PonerTareas(std::vector<TareaGantt> tareas) {
+  barras_->PonerTareas(std::move(tareas));
   QMap<double, QString> etiquetas;
   for (const auto& [nMaq, codigo] : barras_->Maquinas()) etiquetas.insert(nMaq, codigo);
-  SetEtiquetasEje(yAxis, etiquetas);
+  PonerEtiquetasEje(yAxis, etiquetas);
   RangosAutomaticos();
 }
 
-void GraficoGantt::setAltoBarra(int pixeles) {
-  barras_->setAltoBarra(pixeles);
+void GraficoGantt::PonerAltoBarra(int pixeles) {
+  barras_->PonerAltoBarra(pixeles);
   replot(rpQueuedReplot);
 }
 
-void GraficoGantt::setMaximoTiempo(std::optional<double> maximo) {
+void GraficoGantt::PonerMaximoTiempo(std::optional<double> maximo) {
   maximo_ = maximo;
   RangosAutomaticos();
 }
@@ -99,7 +99,7 @@ void GraficoGantt::PreparaGantt() {
   QPointF grosor = Vista3D() ? Grosor3D() : QPointF();
   const double limite = std::max(3.0, barras_->AltoBarra() * 0.8);
   if (-grosor.y() > limite) grosor *= limite / -grosor.y();
-  barras_->setProfundidad(grosor);
+  barras_->PonerProfundidad(grosor);
 }
 
 int GraficoGantt::TareaEn(const QPoint& pixel) const { return barras_->TareaEn(pixel); }

@@ -27,16 +27,16 @@ class GraficoGantt : public Grafico {
  public:
   explicit GraficoGantt(QWidget* parent = nullptr);
 
-  void setTareas(std::vector<TareaGantt> tareas);
+  void PonerTareas(std::vector<TareaGantt> tareas);
   const std::vector<TareaGantt>& Tareas() const;
   PlotGantt* Barras() const { return barras_; }
 
   /// Height of the bars in pixels, 0 to 100 (6 at start).
-  void setAltoBarra(int pixeles);
+  void PonerAltoBarra(int pixeles);
 
   /// No value: the time axis takes its range from the tasks. A value (a day
   /// count): the axis ends there, its start still coming from the tasks.
-  void setMaximoTiempo(std::optional<double> maximo);
+  void PonerMaximoTiempo(std::optional<double> maximo);
   std::optional<double> MaximoTiempo() const { return maximo_; }
 
   /// Both axes back to the whole schedule (or up to the fixed maximum).

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/Formato.h"
-#include "results/gantt/BarraGantt.h"
+#include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/FormGantt.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/LectorTareas.h"
@@ -38,7 +38,7 @@ QLabel* Fijo(const QString& texto, QWidget* padre) {
 
 PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
   vista_ = new VistaGantt(this);
-  barra_ = new BarraGantt(vista_, BarraGantt::Lugar::Pagina, this);
+  barra_ = new BarraHerramientasGantt(vista_, BarraHerramientasGantt::Lugar::Pagina, this);
 
   // Panel3: what lies under the mouse.
   QFrame* lectura = Marco(QStringLiteral("Panel3"), this);
@@ -102,7 +102,7 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
   capa->addWidget(vista_, 1);
 
   connect(Grafico(), &GraficoGantt::tareaSenalada, this, &PanelGantt::MuestraTarea);
-  connect(barra_, &BarraGantt::pantallaCompletaPedida, this, &PanelGantt::AbrePantallaCompleta);
+  connect(barra_, &BarraHerramientasGantt::pantallaCompletaPedida, this, &PanelGantt::AbrePantallaCompleta);
 }
 
 QLabel* PanelGantt::Valor(const QString& nombre, const QString& texto) {
@@ -116,7 +116,7 @@ QLabel* PanelGantt::Valor(const QString& nombre, const QString& texto) {
 
 GraficoGantt* PanelGantt::Grafico() const { return vista_->Grafico(); }
 
-void PanelGantt::setTareas(std::vector<TareaGantt> tareas) { Grafico()->setTareas(std::move(tareas)); }
+void PanelGantt::PonerTareas(std::vector<TareaGantt> tareas) { Grafico()->PonerTareas(std::move(tareas)); }
 
 bool PanelGantt::Refrescar(QString* error) {
   auto tareas = LectorTareas::Leer();
@@ -124,7 +124,7 @@ bool PanelGantt::Refrescar(QString* error) {
     if (error) *error = tareas.error();
     return false;
   }
-  setTareas(std::move(tareas.valor()));
+  PonerTareas(std::move(tareas.valor()));
   return true;
 }
 
@@ -160,7 +160,7 @@ void PanelGantt::AbrePantallaCompleta() {
     return;
   }
   FormGantt ventana(window());
-  ventana.setTareas(std::move(tareas.valor()));
+  ventana.PonerTareas(std::move(tareas.valor()));
   ventana.Ejecuta();
 }
 

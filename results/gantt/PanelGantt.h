@@ -14,7 +14,7 @@ class QLabel;
 
 namespace vorsel {
 
-class BarraGantt;
+class BarraHerramientasGantt;
 class GraficoGantt;
 class VistaGantt;
 
@@ -26,10 +26,10 @@ class PanelGantt : public QWidget {
 
   VistaGantt* Vista() const { return vista_; }
   GraficoGantt* Grafico() const;
-  BarraGantt* Barra() const { return barra_; }
+  BarraHerramientasGantt* Barra() const { return barra_; }
 
   /// Replaces the bars of the chart.
-  void setTareas(std::vector<TareaGantt> tareas);
+  void PonerTareas(std::vector<TareaGantt> tareas);
   /// Re-reads the bars from ProgTareas; on failure the chart keeps its bars.
   bool Refrescar(QString* error = nullptr);
 
@@ -57,7 +57,7 @@ class PanelGantt : public QWidget {
   QLabel* Valor(const QString& nombre, const QString& texto);
 
   VistaGantt* vista_ = nullptr;
-  BarraGantt* barra_ = nullptr;
+  BarraHerramientasGantt* barra_ = nullptr;
   QFrame* panelPrograma_ = nullptr;
   QLabel* codMaq_ = nullptr;
   QLabel* codPieza_ = nullptr;

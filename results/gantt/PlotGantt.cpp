@@ -33,7 +33,7 @@ PlotGantt::PlotGantt(QCPAxis* ejeTiempo, QCPAxis* ejeMaquinas)
   setAntialiased(false);
 }
 
-void PlotGantt::setTareas(std::vector<TareaGantt> tareas) {
+void PlotGantt::PonerTareas(std::vector<TareaGantt> tareas) {
   tareas_ = std::move(tareas);
   filas_.clear();
   maquinas_.clear();
@@ -71,9 +71,9 @@ void PlotGantt::setTareas(std::vector<TareaGantt> tareas) {
   if (tareas_.empty()) inicioMinimo_ = finMaximo_ = 0.0;
 }
 
-void PlotGantt::setAltoBarra(int pixeles) { altoBarra_ = std::clamp(pixeles, 0, 100); }
+void PlotGantt::PonerAltoBarra(int pixeles) { altoBarra_ = std::clamp(pixeles, 0, 100); }
 
-void PlotGantt::setProfundidad(const QPointF& profundidad) {
+void PlotGantt::PonerProfundidad(const QPointF& profundidad) {
   // Depth always leans up and to the right.
   profundidad_ = QPointF(std::fabs(profundidad.x()), -std::fabs(profundidad.y()));
 }

@@ -26,16 +26,16 @@ class PlotGantt : public QCPAbstractPlottable {
 
   /// Replaces every bar. The colour of a bar is the ColorPieza of the first
   /// task, in table order, with the bar's machine and start.
-  void setTareas(std::vector<TareaGantt> tareas);
+  void PonerTareas(std::vector<TareaGantt> tareas);
   const std::vector<TareaGantt>& Tareas() const { return tareas_; }
 
   /// Height of the bars in pixels (0 to 100).
-  void setAltoBarra(int pixeles);
+  void PonerAltoBarra(int pixeles);
   int AltoBarra() const { return altoBarra_; }
 
   /// The depth of the bars in pixels, up (negative y) and to the right: in
   /// 3D each bar gets a top and a side face along it. (0, 0) draws flat bars.
-  void setProfundidad(const QPointF& profundidad);
+  void PonerProfundidad(const QPointF& profundidad);
   QPointF Profundidad() const { return profundidad_; }
 
   /// The task whose bar lies under a pixel of the chart; -1 for none.

@@ -19,7 +19,7 @@ VistaGantt::VistaGantt(QWidget* parent) : QScrollArea(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void VistaGantt::setAjustado(bool ajustado) {
+void VistaGantt::PonerAjustado(bool ajustado) {
   if (ajustado == widgetResizable()) return;
   const QSize actual = grafico_->size();
   setWidgetResizable(ajustado);
@@ -29,8 +29,8 @@ void VistaGantt::setAjustado(bool ajustado) {
 
 QSize VistaGantt::TamanoGrafico() const { return grafico_->size(); }
 
-void VistaGantt::setTamanoGrafico(const QSize& tamano) {
-  setAjustado(false);
+void VistaGantt::PonerTamanoGrafico(const QSize& tamano) {
+  PonerAjustado(false);
   grafico_->resize(std::clamp(tamano.width(), kLadoMinimo, kLadoMaximo),
                    std::clamp(tamano.height(), kLadoMinimo, kLadoMaximo));
 }
@@ -42,22 +42,22 @@ int VistaGantt::Escala(int lado, bool aumenta) {
 
 void VistaGantt::AumentaLargo() {
   const QSize t = TamanoGrafico();
-  setTamanoGrafico(QSize(t.width(), Escala(t.height(), true)));
+  PonerTamanoGrafico(QSize(t.width(), Escala(t.height(), true)));
 }
 
 void VistaGantt::DisminuyeLargo() {
   const QSize t = TamanoGrafico();
-  setTamanoGrafico(QSize(t.width(), Escala(t.height(), false)));
+  PonerTamanoGrafico(QSize(t.width(), Escala(t.height(), false)));
 }
 
 void VistaGantt::AumentaAncho() {
   const QSize t = TamanoGrafico();
-  setTamanoGrafico(QSize(Escala(t.width(), true), t.height()));
+  PonerTamanoGrafico(QSize(Escala(t.width(), true), t.height()));
 }
 
 void VistaGantt::DisminuyeAncho() {
   const QSize t = TamanoGrafico();
-  setTamanoGrafico(QSize(Escala(t.width(), false), t.height()));
+  PonerTamanoGrafico(QSize(Escala(t.width(), false), t.height()));
 }
 
 }  // namespace vorsel

@@ -20,7 +20,7 @@ class VistaGantt : public QScrollArea {
 
   /// Fitted: the chart fills the box. Not fitted: the chart keeps its size
   /// (the size it had when fitting ended) and the box scrolls it.
-  void setAjustado(bool ajustado);
+  void PonerAjustado(bool ajustado);
   bool Ajustado() const { return widgetResizable(); }
 
   /// The chart's height or width times 1.1, or divided by 1.1, rounded to
@@ -33,7 +33,7 @@ class VistaGantt : public QScrollArea {
 
   QSize TamanoGrafico() const;
   /// Stops fitting and gives the chart this size (kept within the limits).
-  void setTamanoGrafico(const QSize& tamano);
+  void PonerTamanoGrafico(const QSize& tamano);
 
   /// A side is never smaller or larger than these, so that repeated clicks
   /// neither lose the chart nor ask for a picture too large to paint.

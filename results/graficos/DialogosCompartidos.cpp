@@ -22,7 +22,7 @@ DialogosCompartidos::DialogosCompartidos(QObject* padre) : QObject(padre) {
 
 DialogosCompartidos::~DialogosCompartidos() = default;
 
-void DialogosCompartidos::SetElegirColor(QObject* contexto, ElegirColor elegir) {
+void DialogosCompartidos::PonerElegirColor(QObject* contexto, ElegirColor elegir) {
   contextoColor_ = contexto;
   elegirColor_ = contexto ? std::move(elegir) : ElegirColor();
 }

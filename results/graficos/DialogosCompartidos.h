@@ -41,7 +41,7 @@ class DialogosCompartidos : public QObject {
   /// that the charts and the part colour share one memory. It is used while
   /// contexto lives; nullptr contexto goes back to the dialog of this class.
   using ElegirColor = std::function<std::optional<QColor>(QWidget* padre)>;
-  void SetElegirColor(QObject* contexto, ElegirColor elegir);
+  void PonerElegirColor(QObject* contexto, ElegirColor elegir);
 
   /// Shows the save dialog for a chart picture (SVG, PDF or PNG; the last
   /// format chosen is offered first, SVG at the start). Existing files are

@@ -64,7 +64,7 @@ EditorEje::EditorEje(const QString& titulo, Grafico* grafico, QCPAxis* eje, QWid
     grafico_->replot(QCustomPlot::rpQueuedReplot);
   });
   connect(automatica_, &QCheckBox::toggled, this, [this](bool automatica) {
-    grafico_->SetRangoFijo(eje_, !automatica);
+    grafico_->PonerRangoFijo(eje_, !automatica);
     if (automatica) {
       grafico_->AjustaRangos();
       LeeEje();
@@ -99,7 +99,7 @@ double EditorEje::Maximo() const {
   return fecha_ ? FormatoGrafico::DiasDeFechaHora(fechaMaxima_->dateTime()) : maximo_->value();
 }
 
-void EditorEje::SetRango(double minimo, double maximo) {
+void EditorEje::PonerRango(double minimo, double maximo) {
   if (fecha_) {
     fechaMinima_->setDateTime(FormatoGrafico::FechaHoraDeDias(minimo));
     fechaMaxima_->setDateTime(FormatoGrafico::FechaHoraDeDias(maximo));
@@ -114,7 +114,7 @@ void EditorEje::AplicaRango() {
   const double minimo = Minimo(), maximo = Maximo();
   // A range with its ends swapped or equal is waiting for the other end.
   if (!(maximo > minimo)) return;
-  grafico_->SetRangoFijo(eje_, true);
+  grafico_->PonerRangoFijo(eje_, true);
   eje_->setRange(minimo, maximo);
   grafico_->replot(QCustomPlot::rpQueuedReplot);
 }

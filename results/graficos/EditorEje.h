@@ -26,7 +26,7 @@ class EditorEje : public QGroupBox {
   QLineEdit* CampoTitulo() const { return titulo_; }
   QCheckBox* CasillaAutomatica() const { return automatica_; }
   /// Sets the range fields; with automatic scale off, applies them.
-  void SetRango(double minimo, double maximo);
+  void PonerRango(double minimo, double maximo);
 
  private:
   void LeeEje();

@@ -47,10 +47,10 @@ QWidget* EditorGrafico::PaginaGrafico() {
   forma->addRow(tr("Título:"), titulo_);
   forma->addRow(leyenda_);
   connect(titulo_, &QLineEdit::textChanged, this, [this](const QString& texto) {
-    grafico_->SetTitulo(texto);
+    grafico_->PonerTitulo(texto);
     grafico_->replot(QCustomPlot::rpQueuedReplot);
   });
-  connect(leyenda_, &QCheckBox::toggled, grafico_, &Grafico::SetLeyendaVisible);
+  connect(leyenda_, &QCheckBox::toggled, grafico_, &Grafico::PonerLeyendaVisible);
   return pagina;
 }
 
@@ -97,7 +97,7 @@ QWidget* EditorGrafico::PaginaSeries() {
   });
   connect(marcas_, &QCheckBox::toggled, this, [this](bool visibles) {
     if (SerieGrafico* s = SerieActual()) {
-      s->SetMarcasVisibles(visibles);
+      s->PonerMarcasVisibles(visibles);
       grafico_->replot(QCustomPlot::rpQueuedReplot);
     }
   });
@@ -106,7 +106,7 @@ QWidget* EditorGrafico::PaginaSeries() {
     if (!s) return;
     const QColor c = QColorDialog::getColor(s->Color(), this, tr("Color de la serie"),
                                             QColorDialog::DontUseNativeDialog);
-    if (c.isValid()) SetColorSerie(c);
+    if (c.isValid()) PonerColorSerie(c);
   });
   LeeSeries();
   return pagina;
@@ -144,10 +144,10 @@ void EditorGrafico::MuestraSerie() {
   PintaBotonColor();
 }
 
-void EditorGrafico::SetColorSerie(const QColor& color) {
+void EditorGrafico::PonerColorSerie(const QColor& color) {
   SerieGrafico* s = SerieActual();
   if (!s) return;
-  s->SetColor(color);
+  s->PonerColor(color);
   PintaBotonColor();
   grafico_->replot(QCustomPlot::rpQueuedReplot);
 }

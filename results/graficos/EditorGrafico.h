@@ -35,7 +35,7 @@ class EditorGrafico : public QDialog {
   QCheckBox* CasillaMarcas() const { return marcas_; }
   /// Paints the selected series in color, as the colour button does once
   /// the user has picked a colour.
-  void SetColorSerie(const QColor& color);
+  void PonerColorSerie(const QColor& color);
 
  private:
   QWidget* PaginaGrafico();

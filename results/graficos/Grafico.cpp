@@ -52,8 +52,8 @@ Grafico::Grafico(QWidget* parent) : QCustomPlot(parent) {
 
   paredes_ = new Paredes3D(this);
   for (QCPAxis* eje : {xAxis, yAxis}) eje->grid()->setZeroLinePen(QPen(QColor(0x90, 0x90, 0x90), 0));
-  SetTipoEje(xAxis, TipoEje::Numero);
-  SetTipoEje(yAxis, TipoEje::Numero);
+  PonerTipoEje(xAxis, TipoEje::Numero);
+  PonerTipoEje(yAxis, TipoEje::Numero);
 
   connect(this, &QCustomPlot::beforeReplot, this, &Grafico::PreparaDibujo);
   connect(this, &QCustomPlot::legendClick, this,
@@ -77,11 +77,11 @@ QSize Grafico::minimumSizeHint() const { return {240, 180}; }
 
 QSize Grafico::sizeHint() const { return {640, 420}; }
 
-void Grafico::SetTitulo(const QString& titulo) { titulo_->setText(titulo); }
+void Grafico::PonerTitulo(const QString& titulo) { titulo_->setText(titulo); }
 
 QString Grafico::Titulo() const { return titulo_->text(); }
 
-void Grafico::SetTipoEje(QCPAxis* eje, TipoEje tipo) {
+void Grafico::PonerTipoEje(QCPAxis* eje, TipoEje tipo) {
   tipos_[eje] = tipo;
   switch (tipo) {
     case TipoEje::Numero:
@@ -104,9 +104,9 @@ Grafico::TipoEje Grafico::TipoDeEje(const QCPAxis* eje) const {
   return tipos_.value(eje, TipoEje::Numero);
 }
 
-void Grafico::SetEtiquetasEje(QCPAxis* eje, const QMap<double, QString>& etiquetas) {
-  if (TipoDeEje(eje) != TipoEje::Etiquetas) SetTipoEje(eje, TipoEje::Etiquetas);
-  static_cast<TickerEtiquetas*>(eje->ticker().data())->SetEtiquetas(etiquetas);
+void Grafico::PonerEtiquetasEje(QCPAxis* eje, const QMap<double, QString>& etiquetas) {
+  if (TipoDeEje(eje) != TipoEje::Etiquetas) PonerTipoEje(eje, TipoEje::Etiquetas);
+  static_cast<TickerEtiquetas*>(eje->ticker().data())->PonerEtiquetas(etiquetas);
 }
 
 QMap<double, QString> Grafico::EtiquetasEje(const QCPAxis* eje) const {
@@ -114,7 +114,7 @@ QMap<double, QString> Grafico::EtiquetasEje(const QCPAxis* eje) const {
   return static_cast<const TickerEtiquetas*>(eje->ticker().data())->Etiquetas();
 }
 
-void Grafico::SetRangoFijo(const QCPAxis* eje, bool fijo) { rangoFijo_[eje] = fijo; }
+void Grafico::PonerRangoFijo(const QCPAxis* eje, bool fijo) { rangoFijo_[eje] = fijo; }
 
 bool Grafico::RangoFijo(const QCPAxis* eje) const { return rangoFijo_.value(eje, false); }
 
@@ -163,7 +163,7 @@ void Grafico::AjustaRangos() {
   }
 }
 
-void Grafico::SetVista3D(bool activa) {
+void Grafico::PonerVista3D(bool activa) {
   vista3D_ = activa;
   AplicaAspecto();
   replot(rpQueuedReplot);
@@ -219,7 +219,7 @@ QPointF Grafico::Fondo3D() const {
   return kDireccionFondo * (PasoProfundidad() * FilasProfundidad());
 }
 
-void Grafico::SetColorFondo(const QColor& color) {
+void Grafico::PonerColorFondo(const QColor& color) {
   colorFondo_ = color;
   AplicaAspecto();
   replot(rpQueuedReplot);
@@ -266,7 +266,7 @@ void Grafico::IntegraSerie(SerieGrafico* serie) {
   if (auto* barras = qobject_cast<QCPBars*>(p)) {
     barras->setWidthType(QCPBars::wtPlotCoords);
   }
-  SetBarrasLadoALado(ladoALado_);
+  PonerBarrasLadoALado(ladoALado_);
   emit SeriesCambiadas();
 }
 
@@ -275,7 +275,7 @@ void Grafico::QuitaSeries() {
   emit SeriesCambiadas();
 }
 
-void Grafico::SetBarrasLadoALado(bool ladoALado) {
+void Grafico::PonerBarrasLadoALado(bool ladoALado) {
   ladoALado_ = ladoALado;
   QList<QCPBars*> barras;
   for (SerieGrafico* s : Series())
@@ -300,7 +300,7 @@ void Grafico::SetBarrasLadoALado(bool ladoALado) {
   replot(rpQueuedReplot);
 }
 
-void Grafico::SetLeyendaVisible(bool visible) {
+void Grafico::PonerLeyendaVisible(bool visible) {
   if (visible == leyendaVisible_) return;
   leyendaVisible_ = visible;
   if (visible) {
@@ -319,7 +319,7 @@ void Grafico::AlternaSerie(QCPAbstractPlottable* serie) {
   replot(rpQueuedReplot);
 }
 
-void Grafico::SetNota(const QString& nota) {
+void Grafico::PonerNota(const QString& nota) {
   if (nota.isEmpty()) {
     if (nota_) removeItem(nota_);
     nota_ = nullptr;
@@ -393,7 +393,7 @@ void Grafico::AjustaEtiquetasEje(QCPAxis* eje) {
   for (auto it = etiquetas.cbegin(); it != etiquetas.cend(); ++it)
     if (eje->range().contains(it.key())) ++visibles;
   const int largo = std::max(1, horizontal ? axisRect()->width() : axisRect()->height());
-  ticker->SetSalto(static_cast<int>(std::ceil(static_cast<double>(visibles) * necesario / largo)));
+  ticker->PonerSalto(static_cast<int>(std::ceil(static_cast<double>(visibles) * necesario / largo)));
 }
 
 void Grafico::AjustaLeyenda() {

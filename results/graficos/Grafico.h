@@ -40,25 +40,25 @@ class Grafico : public QCustomPlot {
   explicit Grafico(QWidget* parent = nullptr);
   ~Grafico() override;
 
-  void SetTitulo(const QString& titulo);
+  void PonerTitulo(const QString& titulo);
   QString Titulo() const;
   QCPTextElement* ElementoTitulo() const { return titulo_; }
 
   /// Installs the labels of tipo on eje (xAxis or yAxis).
-  void SetTipoEje(QCPAxis* eje, TipoEje tipo);
+  void PonerTipoEje(QCPAxis* eje, TipoEje tipo);
   TipoEje TipoDeEje(const QCPAxis* eje) const;
   /// The texts of an axis of type Etiquetas, by key.
-  void SetEtiquetasEje(QCPAxis* eje, const QMap<double, QString>& etiquetas);
+  void PonerEtiquetasEje(QCPAxis* eje, const QMap<double, QString>& etiquetas);
   QMap<double, QString> EtiquetasEje(const QCPAxis* eje) const;
 
   /// A fixed range is kept by AjustaRangos (the editor sets it).
-  void SetRangoFijo(const QCPAxis* eje, bool fijo);
+  void PonerRangoFijo(const QCPAxis* eje, bool fijo);
   bool RangoFijo(const QCPAxis* eje) const;
   /// Fits every axis whose range is not fixed to the visible series, with
   /// room above the highest value for marks; the value axis includes 0.
   void AjustaRangos();
 
-  void SetVista3D(bool activa);
+  void PonerVista3D(bool activa);
   bool Vista3D() const { return vista3D_; }
   /// The offset of a series' front face in the 3D view ((0, 0) in 2D).
   QPointF Desplazamiento3D(const QCPAbstractPlottable* serie) const;
@@ -70,7 +70,7 @@ class Grafico : public QCustomPlot {
   /// The background of the whole chart; the plotting area shows through
   /// (its wall becomes transparent). An invalid colour restores the default
   /// look: window-coloured panel and a white plotting area.
-  void SetColorFondo(const QColor& color);
+  void PonerColorFondo(const QColor& color);
   QColor ColorFondo() const;
   bool FondoPropio() const { return colorFondo_.isValid(); }
   /// The colour the plotting area's walls are filled with (transparent
@@ -89,18 +89,18 @@ class Grafico : public QCustomPlot {
 
   /// Side by side: the bar series of the chart share each X, one beside the
   /// other; otherwise each draws at its own X, over the others.
-  void SetBarrasLadoALado(bool ladoALado);
+  void PonerBarrasLadoALado(bool ladoALado);
   bool BarrasLadoALado() const { return ladoALado_; }
 
   /// Shows or hides the legend at the right of the chart.
-  void SetLeyendaVisible(bool visible);
+  void PonerLeyendaVisible(bool visible);
   bool LeyendaVisible() const { return leyendaVisible_; }
   /// Hides or shows a series from its legend entry, as a click on the
   /// entry's check box does.
   void AlternaSerie(QCPAbstractPlottable* serie);
 
   /// A short text in the middle of the plotting area; empty removes it.
-  void SetNota(const QString& nota);
+  void PonerNota(const QString& nota);
   QString Nota() const;
 
   /// The next automatic colour for a series made on this chart.

@@ -41,17 +41,17 @@ bool HerramientasGrafico::ImprimeGrafico(Grafico* grafico, QWidget* padre) {
   return true;
 }
 
-void HerramientasGrafico::Activa3D(Grafico* grafico, bool activa) { grafico->SetVista3D(activa); }
+void HerramientasGrafico::Activa3D(Grafico* grafico, bool activa) { grafico->PonerVista3D(activa); }
 
 void HerramientasGrafico::ActivaEtiquetas(Grafico* grafico, bool activas) {
-  for (SerieGrafico* s : grafico->Series()) s->SetMarcasVisibles(activas);
+  for (SerieGrafico* s : grafico->Series()) s->PonerMarcasVisibles(activas);
   grafico->replot(QCustomPlot::rpQueuedReplot);
 }
 
 bool HerramientasGrafico::ColorFondo(Grafico* grafico, QWidget* padre) {
   QColor color;
   if (!DialogosCompartidos::Instancia()->PideColor(padre, &color)) return false;
-  grafico->SetColorFondo(color);
+  grafico->PonerColorFondo(color);
   return true;
 }
 
@@ -63,7 +63,7 @@ void HerramientasGrafico::EditaGrafico(Grafico* grafico, QWidget* padre) {
 bool HerramientasGrafico::ColocaBarras(Grafico* grafico, bool ladoALado) {
   for (SerieGrafico* s : grafico->Series())
     if (!qobject_cast<QCPBars*>(s->Plottable())) return false;
-  grafico->SetBarrasLadoALado(ladoALado);
+  grafico->PonerBarrasLadoALado(ladoALado);
   return true;
 }
 

@@ -12,7 +12,7 @@ PanelGrafico::PanelGrafico(const QString& nombreGrafico, const ConfiguracionBarr
     : QWidget(padre) {
   grafico_ = new Grafico(this);
   grafico_->setObjectName(nombreGrafico);
-  barra_ = new BarraGrafico(grafico_, configuracion, this);
+  barra_ = new BarraHerramientasGrafico(grafico_, configuracion, this);
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(0, 0, 0, 0);
   capas->setSpacing(0);

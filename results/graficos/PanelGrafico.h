@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 
 namespace vorsel {
 
@@ -20,11 +20,11 @@ class PanelGrafico : public QWidget {
                QWidget* padre = nullptr);
 
   Grafico* GraficoPanel() const { return grafico_; }
-  BarraGrafico* Barra() const { return barra_; }
+  BarraHerramientasGrafico* Barra() const { return barra_; }
 
  private:
   Grafico* grafico_ = nullptr;
-  BarraGrafico* barra_ = nullptr;
+  BarraHerramientasGrafico* barra_ = nullptr;
 };
 
 }  // namespace vorsel

@@ -27,7 +27,7 @@ class PuntosSerie {
 
   /// With colorPorPunto each point without a colour of its own takes the
   /// palette colour of its `orden`; otherwise the series' colour.
-  void SetColorPorPunto(bool porPunto) { colorPorPunto_ = porPunto; }
+  void PonerColorPorPunto(bool porPunto) { colorPorPunto_ = porPunto; }
   bool ColorPorPunto() const { return colorPorPunto_; }
   QColor ColorDe(const PuntoGrafico& punto, const QColor& colorSerie) const;
 

@@ -10,7 +10,7 @@ namespace vorsel {
 
 SerieBarras::SerieBarras(Grafico* grafico)
     : QCPBars(grafico->xAxis, grafico->yAxis), grafico_(grafico) {
-  SetColor(grafico->SiguienteColorSerie());
+  PonerColor(grafico->SiguienteColorSerie());
   setWidth(0.6);
 }
 
@@ -30,17 +30,17 @@ void SerieBarras::Limpia() {
   Sincroniza();
 }
 
-void SerieBarras::SetColorPorPunto(bool porPunto) { puntos_.SetColorPorPunto(porPunto); }
+void SerieBarras::PonerColorPorPunto(bool porPunto) { puntos_.PonerColorPorPunto(porPunto); }
 
 QColor SerieBarras::ColorPunto(int i) const {
   return puntos_.ColorDe(puntos_.Puntos().at(i), color_);
 }
 
-void SerieBarras::SetMarcasVisibles(bool visibles) { marcas_ = visibles; }
+void SerieBarras::PonerMarcasVisibles(bool visibles) { marcas_ = visibles; }
 
-void SerieBarras::SetColor(const QColor& color) {
+void SerieBarras::PonerColor(const QColor& color) {
   color_ = color;
-  puntos_.SetColorPorPunto(false);
+  puntos_.PonerColorPorPunto(false);
   setPen(QPen(color.darker(140)));
   setBrush(color);
 }

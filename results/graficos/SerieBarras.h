@@ -33,15 +33,15 @@ class SerieBarras : public QCPBars, public SerieGrafico {
 
   /// Each bar without a colour of its own takes the next palette colour
   /// (otherwise all take the series' colour).
-  void SetColorPorPunto(bool porPunto);
+  void PonerColorPorPunto(bool porPunto);
   bool ColorPorPunto() const { return puntos_.ColorPorPunto(); }
   /// The colour bar i (in the order of Puntos()) is drawn with.
   QColor ColorPunto(int i) const;
 
   bool MarcasVisibles() const override { return marcas_; }
-  void SetMarcasVisibles(bool visibles) override;
+  void PonerMarcasVisibles(bool visibles) override;
   QColor Color() const override { return color_; }
-  void SetColor(const QColor& color) override;
+  void PonerColor(const QColor& color) override;
 
  protected:
   void draw(QCPPainter* painter) override;

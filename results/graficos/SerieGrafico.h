@@ -20,13 +20,13 @@ class SerieGrafico {
   virtual const QCPAbstractPlottable* Plottable() const = 0;
 
   virtual bool MarcasVisibles() const = 0;
-  virtual void SetMarcasVisibles(bool visibles) = 0;
+  virtual void PonerMarcasVisibles(bool visibles) = 0;
 
   /// The series' own colour (the automatic colour of its points).
   virtual QColor Color() const = 0;
   /// Paints the whole series in one colour, also points that had a colour
   /// of their own from the palette.
-  virtual void SetColor(const QColor& color) = 0;
+  virtual void PonerColor(const QColor& color) = 0;
 };
 
 }  // namespace vorsel

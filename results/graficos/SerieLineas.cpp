@@ -13,7 +13,7 @@ SerieLineas::SerieLineas(Grafico* grafico)
   setLineStyle(QCPGraph::lsLine);
   setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
   setAdaptiveSampling(false);
-  SetColor(grafico->SiguienteColorSerie());
+  PonerColor(grafico->SiguienteColorSerie());
 }
 
 void SerieLineas::AgregaPunto(double x, double valor, const QString& etiqueta) {
@@ -31,7 +31,7 @@ void SerieLineas::Limpia() {
   Sincroniza();
 }
 
-void SerieLineas::SetColor(const QColor& color) {
+void SerieLineas::PonerColor(const QColor& color) {
   color_ = color;
   setPen(QPen(color, 2));
 }

@@ -31,9 +31,9 @@ class SerieLineas : public QCPGraph, public SerieGrafico {
   const QVector<PuntoGrafico>& Puntos() const { return puntos_.Puntos(); }
 
   bool MarcasVisibles() const override { return marcas_; }
-  void SetMarcasVisibles(bool visibles) override { marcas_ = visibles; }
+  void PonerMarcasVisibles(bool visibles) override { marcas_ = visibles; }
   QColor Color() const override { return color_; }
-  void SetColor(const QColor& color) override;
+  void PonerColor(const QColor& color) override;
 
  protected:
   void draw(QCPPainter* painter) override;

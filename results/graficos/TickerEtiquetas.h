@@ -9,12 +9,12 @@
 namespace vorsel {
 
 /// A tick at every key that has a text, labelled with that text. When there
-/// are more labels than fit, SetSalto(n) keeps one tick in n.
+/// are more labels than fit, PonerSalto(n) keeps one tick in n.
 class TickerEtiquetas : public QCPAxisTicker {
  public:
-  void SetEtiquetas(const QMap<double, QString>& etiquetas) { etiquetas_ = etiquetas; }
+  void PonerEtiquetas(const QMap<double, QString>& etiquetas) { etiquetas_ = etiquetas; }
   const QMap<double, QString>& Etiquetas() const { return etiquetas_; }
-  void SetSalto(int salto) { salto_ = salto < 1 ? 1 : salto; }
+  void PonerSalto(int salto) { salto_ = salto < 1 ? 1 : salto; }
   int Salto() const { return salto_; }
 
  protected:

@@ -114,7 +114,7 @@ void PruebaAboutBox::enlaces() {
   QFETCH(QUrl, direccion);
   AboutBox caja;
   QList<QUrl> abiertas;
-  caja.setAbridorEnlaces([&](const QUrl& u) {
+  caja.PonerAbridorEnlaces([&](const QUrl& u) {
     abiertas << u;
     return true;
   });
@@ -141,8 +141,8 @@ void PruebaAboutBox::correo() {
 void PruebaAboutBox::correoQueNoSeAbre() {
   AboutBox caja;
   QStringList errores;
-  caja.setAbridorEnlaces([](const QUrl&) { return false; });
-  caja.setAvisoError([&](const QString& t) { errores << t; });
+  caja.PonerAbridorEnlaces([](const QUrl&) { return false; });
+  caja.PonerAvisoError([&](const QString& t) { errores << t; });
   caja.accionEnviarCorreo()->trigger();
   QCOMPARE(errores, QStringList{QStringLiteral("Error sending mail")});
   // A web address that cannot be opened is left to the desktop.

@@ -4,7 +4,7 @@
 #include "PruebaSql.h"
 
 #include "db/MakespanConocido.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/ProblemaBD.h"
 #include "db/Transaccion.h"
 
@@ -68,7 +68,7 @@ void TestMakespanConocido::unFicheroSinElValorSeAbreSinCambiar() {
   // Replacing or emptying a problem that has no value adds no table either.
   QVERIFY(BaseDatos::AbrirBaseDatos(ruta));
   QVERIFY(ProblemaBD::ReemplazarProblema(UnaPieza()));
-  QVERIFY(ModuloDatos::VaciarProblema());
+  QVERIFY(OperacionesEnBloque::VaciarProblema());
   QVERIFY(!HayTabla());
   BaseDatos::Cerrar();
 }
@@ -96,11 +96,11 @@ void TestMakespanConocido::seOlvidaConElProblema() {
   else if (orden == QLatin1String("reemplazar 930"))
     QVERIFY(ProblemaBD::ReemplazarProblema(UnaPieza(), &error, 930));
   else if (orden == QLatin1String("vaciar problema"))
-    QVERIFY(ModuloDatos::Vaciar(Vaciado::Problema, &error));
+    QVERIFY(OperacionesEnBloque::Vaciar(Vaciado::Problema, &error));
   else if (orden == QLatin1String("vaciar pedidos"))
-    QVERIFY(ModuloDatos::Vaciar(Vaciado::Pedidos, &error));
+    QVERIFY(OperacionesEnBloque::Vaciar(Vaciado::Pedidos, &error));
   else
-    QVERIFY(ModuloDatos::Vaciar(Vaciado::HojaRuta, &error));
+    QVERIFY(OperacionesEnBloque::Vaciar(Vaciado::HojaRuta, &error));
   QCOMPARE(Cota(), queda);
 }
 

@@ -344,7 +344,7 @@ void PruebaFormMain::informacionSobreCalculo() {
   QVERIFY(!info->isEnabled());
   emit ventana_->Acciones().MenuSecuenciacion()->aboutToShow();
   QVERIFY(!info->isEnabled());
-  ventana_->EstablecerOrdenesCalculo(std::make_unique<CalculoConInforme>());
+  ventana_->PonerOrdenesCalculo(std::make_unique<CalculoConInforme>());
   emit ventana_->Acciones().MenuSecuenciacion()->aboutToShow();
   QVERIFY(info->isEnabled());
 }

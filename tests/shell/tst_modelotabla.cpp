@@ -146,7 +146,7 @@ void PruebaModeloTabla::elegirEnLista() {
   if (columna == QLatin1String("IdReglaSecRef")) m = modelos_->Maquinas();
   if (columna == QLatin1String("CodMaqRef")) {
     m = modelos_->HojaRutaSlv();
-    m->EstablecerFiltro(QStringLiteral("CodPieza"), QStringLiteral("P1"));
+    m->PonerFiltro(QStringLiteral("CodPieza"), QStringLiteral("P1"));
   }
   if (columna == QLatin1String("CodPiezaRef")) m = modelos_->Pedidos();
   QVERIFY(m->Seleccionar());
@@ -180,7 +180,7 @@ void PruebaModeloTabla::detalleAnadeFilaDeSuPieza() {
   QVERIFY(BaseDatosPrueba::Fase("OTRA", "M1", 10, 3, 4));
   ModeloTabla* d = modelos_->HojaRutaSlv();
   QAbstractItemModelTester probador(d, QAbstractItemModelTester::FailureReportingMode::QtTest);
-  d->EstablecerFiltro(QStringLiteral("CodPieza"), codigo);
+  d->PonerFiltro(QStringLiteral("CodPieza"), codigo);
   QVERIFY(d->Seleccionar());
   QCOMPARE(d->rowCount(), 1);
   QVERIFY(d->AnadirFila());
@@ -192,7 +192,7 @@ void PruebaModeloTabla::detalleAnadeFilaDeSuPieza() {
   QCOMPARE(BaseDatosPrueba::Cuenta("Piezas"), 2);
   QVERIFY(d->index(1, 0).data().toInt() > 0);  // the key the database gave it
 
-  d->EstablecerFiltro(QStringLiteral("CodPieza"), QStringLiteral("OTRA"));
+  d->PonerFiltro(QStringLiteral("CodPieza"), QStringLiteral("OTRA"));
   QVERIFY(d->Seleccionar());
   QCOMPARE(d->rowCount(), 1);
 }

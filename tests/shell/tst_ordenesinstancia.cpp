@@ -23,7 +23,7 @@
 #include "DialogosPrueba.h"
 #include "db/BaseDatos.h"
 #include "db/MakespanConocido.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/modelos/ModelosDatos.h"
 #include "shell/AccionesMain.h"
 #include "shell/DialogoInstancia.h"

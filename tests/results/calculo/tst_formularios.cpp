@@ -60,7 +60,7 @@ void TestFormularios::info() {
   QVERIFY(!info.TieneLineas());
   QCOMPARE(info.Lineas(), QStringList());
   const QStringList informe{QStringLiteral("             Experimento nº 1\t"), QStringLiteral("x\ty")};
-  info.setLineas(informe);
+  info.PonerLineas(informe);
   QVERIFY(info.TieneLineas());
   QCOMPARE(info.Lineas(), informe);
 }
@@ -177,7 +177,7 @@ void TestFormularios::hastaFecha() {
   QFETCH(double, dias);
   QLocale::setDefault(locale);
   FormHastaFecha ventana;
-  ventana.HastaF()->setTexto(fecha);
+  ventana.HastaF()->PonerTexto(fecha);
   ventana.HastaH()->setText(hora);
   QVERIFY(!ventana.FechaVacia());
   const auto leida = ventana.FechaLimite(Formato(locale));

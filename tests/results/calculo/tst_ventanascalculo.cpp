@@ -12,7 +12,7 @@
 #include "TallerPrueba.h"
 #include "calc/CalculoSecuencia.h"
 #include "db/Cargas.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
 #include "base/Formato.h"
@@ -25,7 +25,7 @@
 #include "results/gantt/CajaFecha.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/PanelGantt.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/SerieBarras.h"
 
 using namespace vorsel;
@@ -43,7 +43,7 @@ struct Entorno {
   explicit Entorno(const DatosProblema& datos) : base(datos), calculo(dialogos, &modelos, &ventana) {
     listo = base.Lista() && modelos.ReabrirTablas(&error);
     if (!base.Lista()) error = base.Error();
-    calculo.EstablecerGantt([this] { return gantt; });
+    calculo.PonerGantt([this] { return gantt; });
   }
 
   int Eventos() const { return Valor(QStringLiteral("SELECT COUNT(*) FROM Eventos")).toInt(); }
@@ -75,7 +75,7 @@ struct Entorno {
 std::function<int(QDialog*)> Fecha(const QString& fecha, const QString& hora, int resultado = QDialog::Accepted) {
   return [=](QDialog* d) {
     if (auto* f = qobject_cast<FormHastaFecha*>(d)) {
-      f->HastaF()->setTexto(fecha);
+      f->HastaF()->PonerTexto(fecha);
       f->HastaH()->setText(hora);
       return resultado;
     }
@@ -453,7 +453,7 @@ void TestVentanasCalculo::ganttSigueLaTabla() {
   QVERIFY(e.calculo.Calcular());
   QCOMPARE(e.calculo.Gantt()->Grafico()->Tareas().size(), std::size_t(4));
   QString error;
-  QVERIFY2(ModuloDatos::VaciarProblema(&error), qPrintable(error));
+  QVERIFY2(OperacionesEnBloque::VaciarProblema(&error), qPrintable(error));
   QVERIFY2(e.modelos.RefrescarTablas(&error), qPrintable(error));
   QTRY_VERIFY(e.calculo.Gantt()->Grafico()->Tareas().empty());
 }

@@ -6,7 +6,7 @@
 
 #include "db/ResultadoConsulta.h"
 #include "results/cargas/PanelCargas.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/TickerEtiquetas.h"

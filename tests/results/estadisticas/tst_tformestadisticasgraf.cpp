@@ -12,7 +12,7 @@
 #include "../graficos/DialogoModal.h"
 #include "BaseEjemplo.h"
 #include "results/estadisticas/TFormEstadisticasGraf.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/FormatoGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/PanelGrafico.h"
@@ -257,7 +257,7 @@ void TestFormEstadisticasGraf::cargasDeLaPaginaDeCargas() {
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
   // The load page's last result, older than the tables: it is what counts.
   TFormEstadisticasGraf ventana;
-  ventana.SetCargasMaquina(prueba::Filas({"CodMaquina", "Carga"}, {{"M1", 70.0}}));
+  ventana.PonerCargasMaquina(prueba::Filas({"CodMaquina", "Carga"}, {{"M1", 70.0}}));
   ventana.show();
   QCOMPARE(Texto(ventana.SeriesOcupacionMaquina()->Puntos()), (QStringList{P(1, 2.0, "M1")}));
 }
@@ -267,7 +267,7 @@ void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
   int llamadas = 0;
   TFormEstadisticasGraf ventana;
-  ventana.SetLectorDuracion([&llamadas](FechaHora* inicio, FechaHora* fin, QString*) {
+  ventana.PonerLectorDuracion([&llamadas](FechaHora* inicio, FechaHora* fin, QString*) {
     ++llamadas;
     *inicio = Hora(8, 0);
     *fin = Hora(9, 0);
@@ -285,7 +285,7 @@ void TestFormEstadisticasGraf::duracionQueFalla() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
   TFormEstadisticasGraf ventana;
-  ventana.SetLectorDuracion([](FechaHora*, FechaHora*, QString* error) {
+  ventana.PonerLectorDuracion([](FechaHora*, FechaHora*, QString* error) {
     *error = QStringLiteral("sin base de datos");
     return false;
   });

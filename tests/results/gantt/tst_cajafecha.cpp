@@ -67,7 +67,7 @@ void TestCajaFecha::lectura() {
   QLocale::setDefault(locale);
   CajaFecha caja;
   QSignalSpy cambios(&caja, &CajaFecha::cambiada);
-  caja.setTexto(texto);
+  caja.PonerTexto(texto);
   QCOMPARE(caja.Vacia(), vacia);
   QCOMPARE(caja.Fecha(), fecha.isValid() ? std::optional<QDate>(fecha) : std::nullopt);
   if (!texto.isEmpty()) QVERIFY(cambios.count() >= 1);
@@ -77,7 +77,7 @@ void TestCajaFecha::lectura() {
 void TestCajaFecha::fechaEscrita() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   CajaFecha caja;
-  caja.setFecha(QDate(2023, 3, 5));
+  caja.PonerFecha(QDate(2023, 3, 5));
   QCOMPARE(caja.Texto(), QStringLiteral("03/05/2023"));
   QCOMPARE(caja.Fecha(), std::optional<QDate>(QDate(2023, 3, 5)));
   caja.Vaciar();

@@ -9,7 +9,7 @@
 
 #include "TareasPrueba.h"
 #include "base/Formato.h"
-#include "results/gantt/BarraGantt.h"
+#include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/CajaFecha.h"
 #include "results/gantt/FormGantt.h"
 #include "results/gantt/GraficoGantt.h"
@@ -77,7 +77,7 @@ void TestPanelGantt::barraInicial() {
   QFETCH(bool, ajustarAbajo);
   PanelGantt panel;
   FormGantt formulario;
-  BarraGantt* barra = ventana ? formulario.Barra() : panel.Barra();
+  BarraHerramientasGantt* barra = ventana ? formulario.Barra() : panel.Barra();
   VistaGantt* vista = ventana ? formulario.Vista() : panel.Vista();
 
   QStringList nombres;
@@ -129,7 +129,7 @@ void TestPanelGantt::lecturaRaton() {
   QLocale::setDefault(locale);
   PanelGantt panel;
   panel.resize(1000, 700);
-  panel.setTareas(Ejemplo());
+  panel.PonerTareas(Ejemplo());
   panel.show();
   QVERIFY(QTest::qWaitForWindowExposed(&panel));
   GraficoGantt* grafico = panel.Grafico();
@@ -199,7 +199,7 @@ void TestPanelGantt::aumentaDisminuye() {
   formulario.show();
   QVERIFY(QTest::qWaitForWindowExposed(&formulario));
   VistaGantt* vista = formulario.Vista();
-  vista->setTamanoGrafico(QSize(500, 218));
+  vista->PonerTamanoGrafico(QSize(500, 218));
   QVERIFY(!formulario.Barra()->Accion("TBClient")->isChecked());
   for (const QString& boton : botones) formulario.Barra()->Accion(boton)->trigger();
   QCOMPARE(vista->TamanoGrafico(), tamano);
@@ -242,8 +242,8 @@ void TestPanelGantt::ajustarAPanel() {
 void TestPanelGantt::maximoAutomatico() {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   PanelGantt panel;
-  panel.setTareas(Ejemplo());
-  BarraGantt* barra = panel.Barra();
+  panel.PonerTareas(Ejemplo());
+  BarraHerramientasGantt* barra = panel.Barra();
   GraficoGantt* grafico = panel.Grafico();
   QAction* maximo = barra->Accion("TBMaxF");
 
@@ -253,14 +253,14 @@ void TestPanelGantt::maximoAutomatico() {
   QVERIFY(barra->MaximoFecha()->Vacia());
   QCOMPARE(grafico->xAxis->range().upper, A(8, 35));
 
-  barra->MaximoFecha()->setTexto(QStringLiteral("16/03/2023"));
+  barra->MaximoFecha()->PonerTexto(QStringLiteral("16/03/2023"));
   QCOMPARE(grafico->MaximoTiempo(), std::optional<double>(kDia + 1));
   QCOMPARE(grafico->xAxis->range().upper, kDia + 1);
 
   // Part-way through typing the range goes back to automatic.
-  barra->MaximoFecha()->setTexto(QStringLiteral("16/03/20"));
+  barra->MaximoFecha()->PonerTexto(QStringLiteral("16/03/20"));
   QCOMPARE(grafico->MaximoTiempo(), std::nullopt);
-  barra->MaximoFecha()->setTexto(QStringLiteral("17/03/2023"));
+  barra->MaximoFecha()->PonerTexto(QStringLiteral("17/03/2023"));
   QCOMPARE(grafico->xAxis->range().upper, kDia + 2);
 
   maximo->trigger();
@@ -283,7 +283,7 @@ void TestPanelGantt::altoBarras() {
 void TestPanelGantt::vista3D() {
   PanelGantt panel;
   panel.resize(900, 600);
-  panel.setTareas(Ejemplo());
+  panel.PonerTareas(Ejemplo());
   GraficoGantt* grafico = panel.Grafico();
   grafico->replot(QCustomPlot::rpImmediateRefresh);
   QVERIFY(!grafico->Barras()->Profundidad().isNull());
@@ -321,7 +321,7 @@ void TestPanelGantt::panelPrograma() {
 void TestPanelGantt::ventanaGantt() {
   FormGantt formulario;
   QCOMPARE(formulario.windowTitle(), QStringLiteral("Gantt"));
-  formulario.setTareas(Ejemplo());
+  formulario.PonerTareas(Ejemplo());
   QCOMPARE(formulario.Vista()->Grafico()->Tareas().size(), std::size_t(4));
   QTimer::singleShot(0, &formulario, [&formulario] {
     QVERIFY(formulario.isVisible());

@@ -41,7 +41,7 @@ void TestPlotGantt::colorDe() {
   QFETCH(QColor, color);
   // A bar is painted in its part's colour.
   GraficoGantt grafico;
-  grafico.setTareas({{1, 3, "M3", "P", A(8, 0), A(9, 0), colorPieza, 1}});
+  grafico.PonerTareas({{1, 3, "M3", "P", A(8, 0), A(9, 0), colorPieza, 1}});
   QCOMPARE(grafico.Barras()->ColorBarra(0), color);
 }
 
@@ -49,7 +49,7 @@ void TestPlotGantt::colorDe() {
 // table order, as the lookup by machine and start finds it.
 void TestPlotGantt::colorDeFilaRepetida() {
   GraficoGantt grafico;
-  grafico.setTareas({{1, 1, "M1", "A", A(8, 0), A(8, 0), 0x0000FF, 1},
+  grafico.PonerTareas({{1, 1, "M1", "A", A(8, 0), A(8, 0), 0x0000FF, 1},
                      {2, 1, "M1", "B", A(8, 0), A(8, 20), 0x00FF00, 2},
                      {3, 1, "M1", "C", A(8, 20), A(8, 30), 0xFF0000, 3}});
   QCOMPARE(grafico.Barras()->ColorBarra(0), QColor(255, 0, 0));
@@ -77,7 +77,7 @@ void TestPlotGantt::primeraTarea() {
   GraficoGantt grafico;
   auto tareas = Ejemplo();
   std::swap(tareas[0], tareas[1]);
-  grafico.setTareas(tareas);
+  grafico.PonerTareas(tareas);
   QCOMPARE(grafico.Barras()->PrimeraTarea(nMaq, inicio), indice);
 }
 
@@ -112,9 +112,9 @@ void TestPlotGantt::tareaEn() {
   QFETCH(int, indice);
   GraficoGantt grafico;
   grafico.resize(900, 500);
-  grafico.setAltoBarra(10);
-  grafico.SetVista3D(tresD);
-  grafico.setTareas(Ejemplo());
+  grafico.PonerAltoBarra(10);
+  grafico.PonerVista3D(tresD);
+  grafico.PonerTareas(Ejemplo());
   grafico.replot(QCustomPlot::rpImmediateRefresh);
   QCOMPARE(grafico.Barras()->Profundidad().isNull(), !tresD);
   const QPoint pixel(qRound(grafico.xAxis->coordToPixel(tiempo)), qRound(grafico.yAxis->coordToPixel(nMaq)) + dy);
@@ -126,12 +126,12 @@ void TestPlotGantt::tareaEn() {
 void TestPlotGantt::barraFinaSeSenala() {
   GraficoGantt grafico;
   grafico.resize(600, 400);
-  grafico.SetVista3D(false);
+  grafico.PonerVista3D(false);
   std::vector<TareaGantt> tareas;
   for (int i = 0; i < 2000; ++i)  // a long day of one-second tasks on M1
     tareas.push_back({i + 1, 1, "M1", "A", kDia + i / 86400.0 * 40, kDia + (i * 40 + 1) / 86400.0, 0x0000FF, 1});
   tareas.push_back({3000, 2, "M2", "B", kDia + 0.25, kDia + 0.25, 0x00FF00, 2});  // length 0
-  grafico.setTareas(tareas);
+  grafico.PonerTareas(tareas);
   grafico.replot(QCustomPlot::rpImmediateRefresh);
   const QPoint cero(qRound(grafico.xAxis->coordToPixel(kDia + 0.25)), qRound(grafico.yAxis->coordToPixel(2)));
   QCOMPARE(grafico.TareaEn(cero), 2000);
@@ -143,7 +143,7 @@ void TestPlotGantt::barraFinaSeSenala() {
 // fixed maximum ends the axis at that day count.
 void TestPlotGantt::rangos() {
   GraficoGantt grafico;
-  grafico.setTareas(Ejemplo());
+  grafico.PonerTareas(Ejemplo());
   QCOMPARE(grafico.xAxis->range().lower, A(8, 0));
   QCOMPARE(grafico.xAxis->range().upper, A(8, 35));
   QCOMPARE(grafico.yAxis->range().lower, 0.5);
@@ -151,22 +151,22 @@ void TestPlotGantt::rangos() {
   const QMap<double, QString> filas{{1.0, "M1"}, {2.0, "M2"}};
   QCOMPARE(grafico.EtiquetasEje(grafico.yAxis), filas);
 
-  grafico.setMaximoTiempo(kDia + 1);
+  grafico.PonerMaximoTiempo(kDia + 1);
   QCOMPARE(grafico.xAxis->range().lower, A(8, 0));
   QCOMPARE(grafico.xAxis->range().upper, kDia + 1);
   // A maximum before the schedule shows the day before it.
-  grafico.setMaximoTiempo(kDia);
+  grafico.PonerMaximoTiempo(kDia);
   QCOMPARE(grafico.xAxis->range().upper, kDia);
   QCOMPARE(grafico.xAxis->range().lower, kDia - 1);
-  grafico.setMaximoTiempo(std::nullopt);
+  grafico.PonerMaximoTiempo(std::nullopt);
   QCOMPARE(grafico.xAxis->range().upper, A(8, 35));
 }
 
 void TestPlotGantt::sinTareas() {
   GraficoGantt grafico;
   grafico.resize(400, 300);
-  grafico.setTareas(Ejemplo());
-  grafico.setTareas({});
+  grafico.PonerTareas(Ejemplo());
+  grafico.PonerTareas({});
   grafico.replot(QCustomPlot::rpImmediateRefresh);
   QVERIFY(grafico.Tareas().empty());
   QVERIFY(grafico.EtiquetasEje(grafico.yAxis).isEmpty());

@@ -76,7 +76,7 @@ void TestDialogosCompartidos::dialogoDeColorDelPrograma() {
   int preguntas = 0;
   {
     QObject ventanaPrincipal;
-    dialogos->SetElegirColor(&ventanaPrincipal, [&](QWidget*) -> std::optional<QColor> {
+    dialogos->PonerElegirColor(&ventanaPrincipal, [&](QWidget*) -> std::optional<QColor> {
       ++preguntas;
       if (respuestas.isEmpty()) return std::nullopt;
       return respuestas.takeFirst();

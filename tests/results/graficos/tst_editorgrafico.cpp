@@ -22,7 +22,7 @@ struct Fijo {
   SerieLineas* lineas;
   Fijo() {
     g.resize(500, 300);
-    g.SetTitulo(QStringLiteral("Ocupación por Máquina"));
+    g.PonerTitulo(QStringLiteral("Ocupación por Máquina"));
     barras = g.AgregaSerieBarras(QStringLiteral("Barras"));
     lineas = g.AgregaSerieLineas(QStringLiteral("Líneas"));
     barras->AgregaPunto(1, 5);
@@ -73,7 +73,7 @@ void TestEditorGrafico::rangoFijoSeMantiene() {
   EditorEje* y = editor.EditorEjeY();
   QVERIFY(y->CasillaAutomatica()->isChecked());
   y->CasillaAutomatica()->setChecked(false);
-  y->SetRango(-1, 50);
+  y->PonerRango(-1, 50);
   QCOMPARE(f.g.yAxis->range(), QCPRange(-1, 50));
   QVERIFY(f.g.RangoFijo(f.g.yAxis));
   // A refill of the points keeps the range.
@@ -81,7 +81,7 @@ void TestEditorGrafico::rangoFijoSeMantiene() {
   f.g.AjustaRangos();
   QCOMPARE(f.g.yAxis->range(), QCPRange(-1, 50));
   // A range whose ends are swapped is not applied.
-  y->SetRango(60, 10);
+  y->PonerRango(60, 10);
   QCOMPARE(f.g.yAxis->range(), QCPRange(-1, 50));
   // Back to automatic: the axis follows the data again.
   y->CasillaAutomatica()->setChecked(true);
@@ -100,7 +100,7 @@ void TestEditorGrafico::series() {
   QCOMPARE(f.lineas->name(), QStringLiteral("Cola de M1"));
   QCOMPARE(editor.ListaSeries()->item(1)->text(), QStringLiteral("Cola de M1"));
 
-  editor.SetColorSerie(QColor(Qt::darkMagenta));
+  editor.PonerColorSerie(QColor(Qt::darkMagenta));
   QCOMPARE(f.lineas->Color(), QColor(Qt::darkMagenta));
   QCOMPARE(f.lineas->pen().color(), QColor(Qt::darkMagenta));
 
@@ -126,7 +126,7 @@ void TestEditorGrafico::listaSigueALaLeyenda() {
 
 void TestEditorGrafico::ejeDeTiempo() {
   Grafico g;
-  g.SetTipoEje(g.xAxis, Grafico::TipoEje::Tiempo);
+  g.PonerTipoEje(g.xAxis, Grafico::TipoEje::Tiempo);
   SerieLineas* s = g.AgregaSerieLineas(QStringLiteral("s"));
   const double ocho = 45000 + 8.0 / 24, nueve = 45000 + 9.0 / 24;
   s->AgregaPunto(ocho, 1);
@@ -136,7 +136,7 @@ void TestEditorGrafico::ejeDeTiempo() {
   EditorEje* x = editor.EditorEjeX();
   QVERIFY(!x->findChild<QDoubleSpinBox*>());  // dates, not numbers
   x->CasillaAutomatica()->setChecked(false);
-  x->SetRango(ocho, nueve);
+  x->PonerRango(ocho, nueve);
   QVERIFY(qAbs(g.xAxis->range().lower - ocho) < 1e-6);
   QVERIFY(qAbs(g.xAxis->range().upper - nueve) < 1e-6);
 }

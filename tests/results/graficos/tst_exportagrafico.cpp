@@ -29,11 +29,11 @@ struct GraficoDePrueba {
   Grafico g;
   GraficoDePrueba() {
     g.resize(500, 320);
-    g.SetTitulo(QStringLiteral("Ocupación por Máquina"));
+    g.PonerTitulo(QStringLiteral("Ocupación por Máquina"));
     SerieBarras* s = g.AgregaSerieBarras(QStringLiteral("s"));
     s->AgregaPunto(1, 0.857, QStringLiteral("M1"));
     s->AgregaPunto(2, 0.429, QStringLiteral("M2"));
-    s->SetMarcasVisibles(true);
+    s->PonerMarcasVisibles(true);
     g.AjustaRangos();
   }
 };

@@ -117,11 +117,11 @@ void TestGrafico::colores() {
   a->AgregaPunto(2, 1);
   a->AgregaPunto(3, 1, {}, Qt::black);
   QCOMPARE(a->ColorPunto(0), a->Color());
-  a->SetColorPorPunto(true);
+  a->PonerColorPorPunto(true);
   QCOMPARE(a->ColorPunto(0), Paleta::Color(0));
   QCOMPARE(a->ColorPunto(1), Paleta::Color(1));
   QCOMPARE(a->ColorPunto(2), QColor(Qt::black));  // its own colour wins
-  a->SetColor(Qt::darkGreen);
+  a->PonerColor(Qt::darkGreen);
   QVERIFY(!a->ColorPorPunto());
   QCOMPARE(a->ColorPunto(1), QColor(Qt::darkGreen));
 }
@@ -159,11 +159,11 @@ void TestGrafico::serieNuevaToma3DDelGrafico() {
 void TestGrafico::ladoALadoCompartenFila() {
   Tres t;
   HerramientasGrafico::Activa3D(&t.g, true);
-  t.g.SetBarrasLadoALado(true);
+  t.g.PonerBarrasLadoALado(true);
   QCOMPARE(t.g.Desplazamiento3D(t.b2), t.g.Desplazamiento3D(t.b1));
   QVERIFY(t.g.Desplazamiento3D(t.l) != t.g.Desplazamiento3D(t.b1));
   QVERIFY(t.b1->barsGroup() && t.b1->barsGroup() == t.b2->barsGroup());
-  t.g.SetBarrasLadoALado(false);
+  t.g.PonerBarrasLadoALado(false);
   QVERIFY(!t.b1->barsGroup() && !t.b2->barsGroup());
   QVERIFY(t.g.Desplazamiento3D(t.b2) != t.g.Desplazamiento3D(t.b1));
 }
@@ -195,7 +195,7 @@ void TestGrafico::colocaBarrasSoloConBarras() {
 
 void TestGrafico::casillaDeLaLeyenda() {
   Tres t;
-  t.g.SetLeyendaVisible(true);
+  t.g.PonerLeyendaVisible(true);
   t.g.show();
   QVERIFY(QTest::qWaitForWindowExposed(&t.g));
   t.g.replot(QCustomPlot::rpImmediateRefresh);
@@ -213,7 +213,7 @@ void TestGrafico::casillaDeLaLeyenda() {
   QVERIFY(t.b2->visible());
   // The hidden legend leaves the chart its whole width.
   const int ancho = t.g.axisRect()->width();
-  t.g.SetLeyendaVisible(false);
+  t.g.PonerLeyendaVisible(false);
   t.g.replot(QCustomPlot::rpImmediateRefresh);
   QVERIFY(t.g.axisRect()->width() > ancho);
 }
@@ -229,7 +229,7 @@ void TestGrafico::rangos() {
   QVERIFY(g.yAxis->range().upper > 10 && g.yAxis->range().lower < -4);
   QVERIFY2(g.xAxis->range().lower < 1 - 0.3 && g.xAxis->range().upper > 2 + 0.3, qPrintable(QStringLiteral("%1 %2").arg(g.xAxis->range().lower).arg(g.xAxis->range().upper)));
 
-  g.SetRangoFijo(g.yAxis, true);
+  g.PonerRangoFijo(g.yAxis, true);
   g.yAxis->setRange(0, 100);
   s->AgregaPunto(3, 500);
   g.AjustaRangos();
@@ -247,7 +247,7 @@ void TestGrafico::rangos() {
 void TestGrafico::fondo() {
   Grafico g;
   QCOMPARE(g.axisRect()->backgroundBrush().color(), QColor(Qt::white));
-  g.SetColorFondo(QColor(Qt::yellow));
+  g.PonerColorFondo(QColor(Qt::yellow));
   QCOMPARE(g.ColorFondo(), QColor(Qt::yellow));
   // The plotting area lets the background colour through.
   QCOMPARE(g.axisRect()->backgroundBrush().style(), Qt::NoBrush);
@@ -263,16 +263,16 @@ void TestGrafico::vista3DSeVe() {
   Grafico g;
   g.resize(400, 300);
   SerieBarras* s = g.AgregaSerieBarras(QStringLiteral("s"));
-  s->SetColor(Qt::red);
+  s->PonerColor(Qt::red);
   s->AgregaPunto(1, 10);
   g.AjustaRangos();
-  g.SetVista3D(false);
+  g.PonerVista3D(false);
   QImage plano = ExportaGrafico::Imagen(&g);
   const QPointF esquina(g.xAxis->coordToPixel(1.3), g.yAxis->coordToPixel(5));
   const QPoint junto = (esquina + QPointF(2, 0)).toPoint();
   const QColor fuera = plano.pixelColor(junto);
   QVERIFY2(fuera.red() - fuera.green() < 40, qPrintable(fuera.name()));
-  g.SetVista3D(true);
+  g.PonerVista3D(true);
   QImage hondo = ExportaGrafico::Imagen(&g);
   const QPointF esquina3D(g.xAxis->coordToPixel(1.3), g.yAxis->coordToPixel(5));
   const QColor lado = hondo.pixelColor((esquina3D + QPointF(2, -2)).toPoint());
@@ -281,10 +281,10 @@ void TestGrafico::vista3DSeVe() {
 
 void TestGrafico::nota() {
   Grafico g;
-  g.SetNota(QStringLiteral("Sin datos"));
+  g.PonerNota(QStringLiteral("Sin datos"));
   QCOMPARE(g.Nota(), QStringLiteral("Sin datos"));
   QCOMPARE(g.itemCount(), 1);
-  g.SetNota(QString());
+  g.PonerNota(QString());
   QVERIFY(g.Nota().isEmpty());
   QCOMPARE(g.itemCount(), 0);
 }

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "PruebaSql.h"
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 
 using namespace vorsel;
 
@@ -33,7 +33,7 @@ QMap<QString, int> Filas() {
 
 }  // namespace
 
-class TestModuloDatos : public QObject {
+class TestOperacionesEnBloque : public QObject {
   Q_OBJECT
 
  private slots:
@@ -45,7 +45,7 @@ class TestModuloDatos : public QObject {
   void sinBaseDatos();
 };
 
-void TestModuloDatos::vaciar_data() {
+void TestOperacionesEnBloque::vaciar_data() {
   QTest::addColumn<Vaciado>("vaciado");
   QTest::addColumn<QStringList>("vacias");
   QTest::newRow("Nuevo problema") << Vaciado::Problema
@@ -56,10 +56,10 @@ void TestModuloDatos::vaciar_data() {
   QTest::newRow("Pedidos") << Vaciado::Pedidos << QStringList{"Pedidos"};
 }
 
-void TestModuloDatos::vaciar() {
+void TestOperacionesEnBloque::vaciar() {
   QFETCH(Vaciado, vaciado);
   QFETCH(QStringList, vacias);
-  QCOMPARE(ModuloDatos::TablasDe(vaciado), vacias);
+  QCOMPARE(OperacionesEnBloque::TablasDe(vaciado), vacias);
 
   prueba::BaseTemporal base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
@@ -67,13 +67,13 @@ void TestModuloDatos::vaciar() {
   QVERIFY2(prueba::Ejecuta(ProblemaConResultados(), &error), qPrintable(error));
   auto esperado = Filas();
   for (const auto& t : vacias) esperado[t] = 0;
-  QVERIFY2(ModuloDatos::Vaciar(vaciado, &error), qPrintable(error));
+  QVERIFY2(OperacionesEnBloque::Vaciar(vaciado, &error), qPrintable(error));
   QCOMPARE(Filas(), esperado);
 }
 
-void TestModuloDatos::vaciarEsTodoONada_data() { vaciar_data(); }
+void TestOperacionesEnBloque::vaciarEsTodoONada_data() { vaciar_data(); }
 
-void TestModuloDatos::vaciarEsTodoONada() {
+void TestOperacionesEnBloque::vaciarEsTodoONada() {
   QFETCH(Vaciado, vaciado);
   QFETCH(QStringList, vacias);
   prueba::BaseTemporal base;
@@ -85,12 +85,12 @@ void TestModuloDatos::vaciarEsTodoONada() {
                                      "SELECT RAISE(ABORT, 'tabla protegida'); END")
                           .arg(vacias.last())));
   const auto antes = Filas();
-  QVERIFY(!ModuloDatos::Vaciar(vaciado, &error));
+  QVERIFY(!OperacionesEnBloque::Vaciar(vaciado, &error));
   QVERIFY2(error.contains(QStringLiteral("tabla protegida")), qPrintable(error));
   QCOMPARE(Filas(), antes);
 }
 
-void TestModuloDatos::asignarReglaATodas() {
+void TestOperacionesEnBloque::asignarReglaATodas() {
   prueba::BaseTemporal base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   QString error;
@@ -98,21 +98,21 @@ void TestModuloDatos::asignarReglaATodas() {
                                            "('M1', 3), ('M2', NULL), ('M3', 0)")},
                            &error),
            qPrintable(error));
-  QVERIFY2(ModuloDatos::AsignarReglaATodas(12, &error), qPrintable(error));
+  QVERIFY2(OperacionesEnBloque::AsignarReglaATodas(12, &error), qPrintable(error));
   QCOMPARE(prueba::Valor(QStringLiteral("SELECT group_concat(CodMaquina || '=' || IdReglaSec, ' ') "
                                         "FROM (SELECT * FROM Maquinas ORDER BY rowid)")),
            QVariant(QStringLiteral("M1=12 M2=12 M3=12")));
   QCOMPARE(prueba::Valor(QStringLiteral("SELECT COUNT(*) FROM ReglasSec")).toInt(), 16);
 }
 
-void TestModuloDatos::sinBaseDatos() {
+void TestOperacionesEnBloque::sinBaseDatos() {
   QString error;
-  QVERIFY(!ModuloDatos::VaciarProblema(&error));
+  QVERIFY(!OperacionesEnBloque::VaciarProblema(&error));
   QCOMPARE(error, QStringLiteral("No hay ninguna base de datos abierta."));
   error.clear();
-  QVERIFY(!ModuloDatos::AsignarReglaATodas(2, &error));
+  QVERIFY(!OperacionesEnBloque::AsignarReglaATodas(2, &error));
   QCOMPARE(error, QStringLiteral("No hay ninguna base de datos abierta."));
 }
 
-QTEST_GUILESS_MAIN(TestModuloDatos)
-#include "tst_modulodatos.moc"
+QTEST_GUILESS_MAIN(TestOperacionesEnBloque)
+#include "tst_operacionesenbloque.moc"

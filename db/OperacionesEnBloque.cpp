@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/ModuloDatos.h"
+#include "db/OperacionesEnBloque.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,7 +10,7 @@
 
 namespace vorsel {
 
-QStringList ModuloDatos::TablasDe(Vaciado vaciado) {
+QStringList OperacionesEnBloque::TablasDe(Vaciado vaciado) {
   switch (vaciado) {
     case Vaciado::Problema:
       return {QStringLiteral("ProgTareas"), QStringLiteral("Eventos"), QStringLiteral("Pedidos"),
@@ -27,7 +27,7 @@ QStringList ModuloDatos::TablasDe(Vaciado vaciado) {
   return {};
 }
 
-bool ModuloDatos::Vaciar(Vaciado vaciado, QString* error) {
+bool OperacionesEnBloque::Vaciar(Vaciado vaciado, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
   Transaccion t(db);
@@ -48,9 +48,9 @@ bool ModuloDatos::Vaciar(Vaciado vaciado, QString* error) {
   return t.Confirmar(error);
 }
 
-bool ModuloDatos::VaciarProblema(QString* error) { return Vaciar(Vaciado::Problema, error); }
+bool OperacionesEnBloque::VaciarProblema(QString* error) { return Vaciar(Vaciado::Problema, error); }
 
-bool ModuloDatos::AsignarReglaATodas(int idReglaSec, QString* error) {
+bool OperacionesEnBloque::AsignarReglaATodas(int idReglaSec, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
   Transaccion t(db);

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/SerieLineas.h"
@@ -36,7 +36,7 @@ ConfiguracionBarra Completa(TextosBarra textos) {
 
 }  // namespace
 
-class TestBarraGrafico : public QObject {
+class TestBarraHerramientasGrafico : public QObject {
   Q_OBJECT
 
  private slots:
@@ -50,7 +50,7 @@ class TestBarraGrafico : public QObject {
   void accionSuelta();
 };
 
-void TestBarraGrafico::hints_data() {
+void TestBarraHerramientasGrafico::hints_data() {
   QTest::addColumn<TextosBarra>("textos");
   QTest::addColumn<QStringList>("hints");
   QTest::newRow("ventana principal")
@@ -63,11 +63,11 @@ void TestBarraGrafico::hints_data() {
                      "Activar etiquetas", "Color fondo", "Editar gráfico"};
 }
 
-void TestBarraGrafico::hints() {
+void TestBarraHerramientasGrafico::hints() {
   QFETCH(TextosBarra, textos);
   QFETCH(QStringList, hints);
   Grafico g;
-  BarraGrafico barra(&g, Completa(textos));
+  BarraHerramientasGrafico barra(&g, Completa(textos));
   barra.resize(barra.sizeHint());
   barra.show();
   const QStringList nombres = {"ToolButton5", "ToolButton6", "ToolButton7", "TB3Dp",
@@ -91,42 +91,42 @@ void TestBarraGrafico::hints() {
   QCOMPARE(separadores, 3);
 }
 
-void TestBarraGrafico::botonesOmitidos() {
+void TestBarraHerramientasGrafico::botonesOmitidos() {
   // The Gantt chart's tools: no marks and no editor.
   ConfiguracionBarra c = Completa(TextosBarra::VentanaPrincipal);
   c.marcas.clear();
   c.editor.clear();
   Grafico g;
-  BarraGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, c);
   QVERIFY(!barra.Accion(HerramientaGrafico::Marcas));
   QVERIFY(!barra.Accion(HerramientaGrafico::Editor));
   QVERIFY(barra.Accion(HerramientaGrafico::Fondo));
 }
 
-void TestBarraGrafico::estadoInicial3D_data() {
+void TestBarraHerramientasGrafico::estadoInicial3D_data() {
   QTest::addColumn<bool>("abajo");
   QTest::newRow("abajo") << true;
   QTest::newRow("arriba") << false;
 }
 
-void TestBarraGrafico::estadoInicial3D() {
+void TestBarraHerramientasGrafico::estadoInicial3D() {
   QFETCH(bool, abajo);
   Grafico g;
   ConfiguracionBarra c = Completa(TextosBarra::Estadisticas);
   c.vista3DAbajo = abajo;
-  BarraGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, c);
   QCOMPARE(barra.Accion(HerramientaGrafico::Vista3D)->isChecked(), abajo);
   QCOMPARE(g.Vista3D(), abajo);
   barra.Boton(HerramientaGrafico::Vista3D)->click();
   QCOMPARE(g.Vista3D(), !abajo);
 }
 
-void TestBarraGrafico::marcasDeTodasLasSeries() {
+void TestBarraHerramientasGrafico::marcasDeTodasLasSeries() {
   // A buffer chart: one line per machine, marks button up at the start.
   Grafico g;
   ConfiguracionBarra c = Completa(TextosBarra::Estadisticas);
   c.marcasAbajo = false;
-  BarraGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, c);
   QList<SerieLineas*> maquinas;
   for (const char* m : {"M1", "M2", "M3"}) maquinas << g.AgregaSerieLineas(QLatin1String(m));
   QToolButton* marcas = barra.Boton(HerramientaGrafico::Marcas);
@@ -137,7 +137,7 @@ void TestBarraGrafico::marcasDeTodasLasSeries() {
   for (SerieLineas* s : maquinas) QVERIFY(!s->MarcasVisibles());
 }
 
-void TestBarraGrafico::manejador3DPropio() {
+void TestBarraHerramientasGrafico::manejador3DPropio() {
   Grafico g;
   QList<bool> llamadas;
   ConfiguracionBarra c = Completa(TextosBarra::Estadisticas);
@@ -145,17 +145,17 @@ void TestBarraGrafico::manejador3DPropio() {
     QCOMPARE(grafico, &g);
     llamadas << on;
   };
-  BarraGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, c);
   QCOMPARE(llamadas, QList<bool>{true});  // the starting state
   QVERIFY(!g.Vista3D());                  // only the handler runs
   barra.Boton(HerramientaGrafico::Vista3D)->click();
   QCOMPARE(llamadas, (QList<bool>{true, false}));
 }
 
-void TestBarraGrafico::accionSuelta() {
+void TestBarraHerramientasGrafico::accionSuelta() {
   Grafico g;
   QWidget ventana;
-  QAction* a = BarraGrafico::CreaAccion(HerramientaGrafico::Vista3D, &g,
+  QAction* a = BarraHerramientasGrafico::CreaAccion(HerramientaGrafico::Vista3D, &g,
                                         TextosBarra::VentanaPrincipal, &ventana);
   QCOMPARE(a->toolTip(), QStringLiteral("Activar 3D"));
   QVERIFY(a->isCheckable() && !a->isChecked());
@@ -163,5 +163,5 @@ void TestBarraGrafico::accionSuelta() {
   QVERIFY(g.Vista3D());
 }
 
-QTEST_MAIN(TestBarraGrafico)
-#include "tst_barragrafico.moc"
+QTEST_MAIN(TestBarraHerramientasGrafico)
+#include "tst_barraherramientasgrafico.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/gantt/BarraGantt.h"
+#include "results/gantt/BarraHerramientasGantt.h"
 
 #include <QAction>
 #include <QDate>
@@ -9,11 +9,11 @@
 #include "results/gantt/CajaFecha.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/VistaGantt.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 
 namespace vorsel {
 
-BarraGantt::BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
+BarraHerramientasGantt::BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
     : QToolBar(parent), vista_(vista) {
   setObjectName(QStringLiteral("ToolBar4"));
   setIconSize(QSize(24, 24));
@@ -23,14 +23,14 @@ BarraGantt::BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
   if (lugar == Lugar::Pagina) {
     connect(Nueva(QStringLiteral("ToolButton38"), Icono(QStringLiteral("pantalla_completa")),
                   tr("Pantalla completa")),
-            &QAction::triggered, this, &BarraGantt::pantallaCompletaPedida);
+            &QAction::triggered, this, &BarraHerramientasGantt::pantallaCompletaPedida);
   } else {
     connect(Nueva(QStringLiteral("ToolButton1"), QIcon(QStringLiteral(":/graficos/iconos/cerrar.svg")), QString()),
-            &QAction::triggered, this, &BarraGantt::cerrarPedido);
+            &QAction::triggered, this, &BarraHerramientasGantt::cerrarPedido);
   }
   addSeparator();
   const auto herramienta = [&](HerramientaGrafico h, const QString& nombre) {
-    QAction* accion = BarraGrafico::CreaAccion(h, grafico, TextosBarra::VentanaPrincipal, this);
+    QAction* accion = BarraHerramientasGrafico::CreaAccion(h, grafico, TextosBarra::VentanaPrincipal, this);
     Agrega(accion, nombre);
     return accion;
   };
@@ -43,9 +43,9 @@ BarraGantt::BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
   QAction* ajustar = Nueva(QStringLiteral("TBClient"), Icono(QStringLiteral("ajustar")), tr("Ajustar a panel"));
   ajustar->setCheckable(true);
   // Both start fitted; the page with the button up, the window with it down.
-  vista_->setAjustado(true);
+  vista_->PonerAjustado(true);
   ajustar->setChecked(lugar == Lugar::Ventana);
-  connect(ajustar, &QAction::toggled, vista_, &VistaGantt::setAjustado);
+  connect(ajustar, &QAction::toggled, vista_, &VistaGantt::PonerAjustado);
   connect(vista_, &VistaGantt::ajustadoCambiado, ajustar, [ajustar](bool ajustado) {
     const QSignalBlocker bloqueo(ajustar);
     if (!ajustado) ajustar->setChecked(false);
@@ -67,50 +67,50 @@ BarraGantt::BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
       Nueva(QStringLiteral("TBMaxF"), Icono(QStringLiteral("maximo_automatico")), tr("Máximo automático"));
   maximoAutomatico_->setCheckable(true);
   maximoAutomatico_->setChecked(true);
-  connect(maximoAutomatico_, &QAction::toggled, this, &BarraGantt::AplicaMaximo);
+  connect(maximoAutomatico_, &QAction::toggled, this, &BarraHerramientasGantt::AplicaMaximo);
 
   altoBarras_ = new QSpinBox(this);
   altoBarras_->setObjectName(QStringLiteral("RxSpinEdit1"));
   altoBarras_->setRange(0, 100);
   altoBarras_->setValue(6);
-  grafico->setAltoBarra(altoBarras_->value());
-  connect(altoBarras_, &QSpinBox::valueChanged, grafico, &GraficoGantt::setAltoBarra);
+  grafico->PonerAltoBarra(altoBarras_->value());
+  connect(altoBarras_, &QSpinBox::valueChanged, grafico, &GraficoGantt::PonerAltoBarra);
   addWidget(altoBarras_);
 
   maxF_ = new CajaFecha(this);
   maxF_->setObjectName(QStringLiteral("MaxF"));
   accionMaxF_ = addWidget(maxF_);
   accionMaxF_->setVisible(false);
-  connect(maxF_, &CajaFecha::cambiada, this, &BarraGantt::AplicaMaximo);
+  connect(maxF_, &CajaFecha::cambiada, this, &BarraHerramientasGantt::AplicaMaximo);
 }
 
-QIcon BarraGantt::Icono(const QString& nombre) {
+QIcon BarraHerramientasGantt::Icono(const QString& nombre) {
   return QIcon(QStringLiteral(":/gantt/iconos/%1.svg").arg(nombre));
 }
 
-void BarraGantt::Agrega(QAction* accion, const QString& nombre) {
+void BarraHerramientasGantt::Agrega(QAction* accion, const QString& nombre) {
   accion->setParent(this);
   accion->setObjectName(nombre);
   addAction(accion);
   if (QWidget* boton = widgetForAction(accion)) boton->setObjectName(nombre);
 }
 
-QAction* BarraGantt::Nueva(const QString& nombre, const QIcon& icono, const QString& pista) {
+QAction* BarraHerramientasGantt::Nueva(const QString& nombre, const QIcon& icono, const QString& pista) {
   auto* accion = new QAction(icono, pista, this);
   accion->setToolTip(pista);
   Agrega(accion, nombre);
   return accion;
 }
 
-QAction* BarraGantt::Accion(const QString& nombre) const { return findChild<QAction*>(nombre); }
+QAction* BarraHerramientasGantt::Accion(const QString& nombre) const { return findChild<QAction*>(nombre); }
 
-bool BarraGantt::MaximoFechaVisible() const { return accionMaxF_->isVisible(); }
+bool BarraHerramientasGantt::MaximoFechaVisible() const { return accionMaxF_->isVisible(); }
 
-void BarraGantt::AplicaMaximo() {
+void BarraHerramientasGantt::AplicaMaximo() {
   GraficoGantt* grafico = vista_->Grafico();
   if (maximoAutomatico_->isChecked()) {
     accionMaxF_->setVisible(false);
-    grafico->setMaximoTiempo(std::nullopt);
+    grafico->PonerMaximoTiempo(std::nullopt);
     return;
   }
   accionMaxF_->setVisible(true);
@@ -118,9 +118,9 @@ void BarraGantt::AplicaMaximo() {
   // the range stays automatic rather than jumping back to 1899.
   const auto fecha = maxF_->Fecha();
   if (fecha)
-    grafico->setMaximoTiempo(static_cast<double>(QDate(1899, 12, 30).daysTo(*fecha)));
+    grafico->PonerMaximoTiempo(static_cast<double>(QDate(1899, 12, 30).daysTo(*fecha)));
   else
-    grafico->setMaximoTiempo(std::nullopt);
+    grafico->PonerMaximoTiempo(std::nullopt);
 }
 
 }  // namespace vorsel

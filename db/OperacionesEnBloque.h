@@ -18,7 +18,7 @@ enum class Vaciado {
   Pedidos,   ///< Pedidos
 };
 
-class ModuloDatos {
+class OperacionesEnBloque {
  public:
   /// The tables an emptying command deletes, in the order it deletes them.
   static QStringList TablasDe(Vaciado vaciado);

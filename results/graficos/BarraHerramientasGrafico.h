@@ -35,11 +35,11 @@ struct ConfiguracionBarra {
 /// editor. The 3D and marks buttons are toggles: down means on. Building the
 /// bar applies the 3D button's initial state to the chart; the marks of the
 /// series are set by whoever makes them, to match the marks button.
-class BarraGrafico : public QToolBar {
+class BarraHerramientasGrafico : public QToolBar {
   Q_OBJECT
 
  public:
-  BarraGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
+  BarraHerramientasGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
                QWidget* padre = nullptr);
 
   /// The action of a tool; nullptr when the bar leaves it out.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -9,7 +9,7 @@
 
 namespace vorsel {
 
-BarraGrafico::BarraGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
+BarraHerramientasGrafico::BarraHerramientasGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
                            QWidget* padre)
     : QToolBar(padre), grafico_(grafico), configuracion_(configuracion) {
   setIconSize(QSize(24, 24));
@@ -47,7 +47,7 @@ BarraGrafico::BarraGrafico(Grafico* grafico, const ConfiguracionBarra& configura
   else HerramientasGrafico::Activa3D(grafico_, c.vista3DAbajo);
 }
 
-QAction* BarraGrafico::Agrega(HerramientaGrafico herramienta, const QString& nombre) {
+QAction* BarraHerramientasGrafico::Agrega(HerramientaGrafico herramienta, const QString& nombre) {
   if (nombre.isEmpty()) return nullptr;
   QAction* accion = CreaAccion(herramienta, grafico_, configuracion_.textos, this);
   accion->setParent(this);
@@ -58,16 +58,16 @@ QAction* BarraGrafico::Agrega(HerramientaGrafico herramienta, const QString& nom
   return accion;
 }
 
-QAction* BarraGrafico::Accion(HerramientaGrafico herramienta) const {
+QAction* BarraHerramientasGrafico::Accion(HerramientaGrafico herramienta) const {
   return acciones_.value(static_cast<int>(herramienta), nullptr);
 }
 
-QToolButton* BarraGrafico::Boton(HerramientaGrafico herramienta) const {
+QToolButton* BarraHerramientasGrafico::Boton(HerramientaGrafico herramienta) const {
   QAction* accion = Accion(herramienta);
   return accion ? qobject_cast<QToolButton*>(widgetForAction(accion)) : nullptr;
 }
 
-QString BarraGrafico::Hint(HerramientaGrafico herramienta, TextosBarra textos) {
+QString BarraHerramientasGrafico::Hint(HerramientaGrafico herramienta, TextosBarra textos) {
   const bool principal = textos == TextosBarra::VentanaPrincipal;
   switch (herramienta) {
     case HerramientaGrafico::Copiar:
@@ -83,14 +83,14 @@ QString BarraGrafico::Hint(HerramientaGrafico herramienta, TextosBarra textos) {
   return {};
 }
 
-QIcon BarraGrafico::Icono(HerramientaGrafico herramienta) {
+QIcon BarraHerramientasGrafico::Icono(HerramientaGrafico herramienta) {
   static const char* const kArchivos[] = {"copiar", "guardar", "imprimir", "vista3d",
                                           "marcas", "fondo",   "editor"};
   return QIcon(QStringLiteral(":/graficos/iconos/%1.svg")
                    .arg(QLatin1String(kArchivos[static_cast<int>(herramienta)])));
 }
 
-QAction* BarraGrafico::CreaAccion(HerramientaGrafico herramienta, Grafico* grafico,
+QAction* BarraHerramientasGrafico::CreaAccion(HerramientaGrafico herramienta, Grafico* grafico,
                                   TextosBarra textos, QWidget* ventana) {
   auto* accion = new QAction(Icono(herramienta), Hint(herramienta, textos), ventana);
   accion->setToolTip(Hint(herramienta, textos));

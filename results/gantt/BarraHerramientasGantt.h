@@ -18,7 +18,7 @@ class VistaGantt;
 /// automatic maximum, bar height and the maximum date. Each action has the
 /// object name of the button it stands for ("TB3Dx", "TBClient"...). Copy,
 /// save, print, 3D and background are the shared chart tools.
-class BarraGantt : public QToolBar {
+class BarraHerramientasGantt : public QToolBar {
   Q_OBJECT
 
  public:
@@ -27,7 +27,7 @@ class BarraGantt : public QToolBar {
     Ventana,  ///< the Gantt window: a close button first, fitting down at start
   };
 
-  BarraGantt(VistaGantt* vista, Lugar lugar, QWidget* parent = nullptr);
+  BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, QWidget* parent = nullptr);
 
   QAction* Accion(const QString& nombre) const;
   QSpinBox* AltoBarras() const { return altoBarras_; }
