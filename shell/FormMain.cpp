@@ -273,9 +273,10 @@ void FormMain::AlCambiarPagina(int pagina) {
 void FormMain::RefrescarPagina(int pagina) {
   if (!BaseDatos::EstaAbierta()) return;
   // Another grid may have changed the rows or the codes a lookup shows.
-  const auto refrescar = [](RejillaDatos* rejilla, ModeloTabla* tabla) {
+  const auto refrescar = [this](RejillaDatos* rejilla, ModeloTabla* tabla) {
     const QModelIndex actual = rejilla->currentIndex();
-    tabla->Seleccionar();
+    QString error;
+    if (!tabla->Seleccionar(&error)) ejecutor_->MostrarError(error);
     const int n = rejilla->model()->rowCount();
     if (actual.isValid() && n > 0)
       rejilla->setCurrentIndex(rejilla->model()->index(qMin(actual.row(), n - 1), actual.column()));

@@ -84,12 +84,18 @@ void PaginaHojaRutaPorPieza::ActualizarDetalle() {
       (vacio || (detalle_->ValorFiltro().isNull() == codigo.isNull() &&
                  detalle_->ValorFiltro().toString() == codigo.toString())))
     return;
-  if (detalle_->FilaPendiente() >= 0 && !detalle_->GuardarFila()) detalle_->CancelarFila();
+  // The routing now shows another part: a row in edit there is stored, or
+  // dropped with the reason said.
+  QString error;
+  if (detalle_->FilaPendiente() >= 0 && !detalle_->GuardarFila(&error)) {
+    detalle_->CancelarFila();
+    emit errorDatos(error);
+  }
   if (vacio)
     detalle_->FiltrarSinFilas(kCodPieza);
   else
     detalle_->PonerFiltro(kCodPieza, codigo);
-  detalle_->Seleccionar();
+  if (!detalle_->Seleccionar(&error)) emit errorDatos(error);
 }
 
 }  // namespace vorsel
