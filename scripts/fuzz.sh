@@ -17,28 +17,43 @@ objetivos=(ficheroproblema instancias numeros fechas ajustes)
 declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=5000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
 
-fallos=0
-for t in "${objetivos[@]}"; do
+# One target on each core: two run at a time, and the reports come out in
+# the targets' order once all have ended.
+fuzzea() {
+  local t="$1" corpus artefactos estado=0
+  local fijo=()
   corpus="$(mktemp -d)"
   cp "$raiz/tests/fuzz/casos/$t/"* "$corpus/"
   artefactos="$raiz/build-fuzz/artefactos/$t"
   mkdir -p "$artefactos"
-  fijo=()
+  [ "${VORSEL_FUZZ_FIJO:-0}" = 1 ] && fijo=(-seed=1 -runs="${ejecuciones[$t]}")
+  ASAN_OPTIONS=detect_leaks=1 "$raiz/build-fuzz/tests/fuzz/fuzz_$t" "${fijo[@]}" \
+      -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$artefactos/" "$corpus" > "$artefactos/registro.txt" 2>&1 || estado=$?
+  echo "$estado" > "$artefactos/estado"
+  rm -rf "$corpus"
+}
+
+for t in "${objetivos[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
+  fuzzea "$t" &
+done
+wait
+
+fallos=0
+for t in "${objetivos[@]}"; do
+  artefactos="$raiz/build-fuzz/artefactos/$t"
   if [ "${VORSEL_FUZZ_FIJO:-0}" = 1 ]; then
-    fijo=(-seed=1 -runs="${ejecuciones[$t]}")
     echo "== fuzz_$t: ${ejecuciones[$t]} entradas desde la semilla 1 (máximo ${segundos} s)"
   else
     echo "== fuzz_$t durante ${segundos} s"
   fi
-  if ! ASAN_OPTIONS=detect_leaks=1 "$raiz/build-fuzz/tests/fuzz/fuzz_$t" "${fijo[@]}" \
-      -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artefactos/" "$corpus" > "$artefactos/registro.txt" 2>&1; then
+  if [ "$(cat "$artefactos/estado" 2>/dev/null)" != 0 ]; then
     fallos=$((fallos + 1))
     tail -n 30 "$artefactos/registro.txt"
     echo "fuzz_$t falló: guarde la entrada de $artefactos/ en tests/fuzz/casos/$t/"
   else
     grep -E '^stat::number_of_executed_units' "$artefactos/registro.txt" || true
   fi
-  rm -rf "$corpus"
 done
 [ "$fallos" -eq 0 ]
