@@ -6,6 +6,14 @@ target_compile_options(vorsel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
   -Wformat=2 -Werror)
 
+# lld links the many test programs several times faster than the default
+# linker; used wherever the compiler can reach it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VORSEL_LLD)
+if(VORSEL_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(VORSEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -3,7 +3,7 @@
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
 paquetes=(
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev
+  cmake ninja-build ccache lld g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools
   libqcustomplot-dev libsqlite3-dev libgtest-dev
   xvfb xauth fonts-dejavu-core
