@@ -106,12 +106,8 @@ bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemori
 }
 
 bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
-  const auto leidas = LecturaTablas::LeerReglas();
-  if (!leidas) {
-    if (error) *error = leidas.error();
-    return false;
-  }
-  const QList<ReglaSec>& reglas = leidas.valor();
+  QList<ReglaSec> reglas;
+  if (!LecturaTablas::LeerReglas(&reglas, error)) return false;
   observador_->ProgresoTodasLasReglas(0);
   for (int i = 0; i < reglas.size(); ++i) {
     estado_->nombreRegla = reglas[i].nombre;

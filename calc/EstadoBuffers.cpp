@@ -67,18 +67,13 @@ bool EstadoBuffers::MostrarEstadoBuffers(const EstadoCalculo& estado, Observador
   // Before the first calculation there is nothing to look up, and the
   // listing is the header alone even without a database.
   if (estado.numMaquinas > 0) {
-    const auto maquinas = LecturaTablas::LeerTabla(QStringLiteral("Maquinas"));
-    if (!maquinas) {
-      if (error) *error = maquinas.error();
+    ResultadoConsulta maquinas;
+    ResultadoConsulta piezas;
+    if (!LecturaTablas::LeerTabla(QStringLiteral("Maquinas"), &maquinas, error) ||
+        !LecturaTablas::LeerTabla(QStringLiteral("Piezas"), &piezas, error))
       return false;
-    }
-    const auto piezas = LecturaTablas::LeerTabla(QStringLiteral("Piezas"));
-    if (!piezas) {
-      if (error) *error = piezas.error();
-      return false;
-    }
-    codMaquinaDe = BusquedaEn(maquinas.valor(), QStringLiteral("NMaq"), QStringLiteral("CodMaquina"));
-    codPiezaDe = BusquedaEn(piezas.valor(), QStringLiteral("NPieza"), QStringLiteral("CodPieza"));
+    codMaquinaDe = BusquedaEn(maquinas, QStringLiteral("NMaq"), QStringLiteral("CodMaquina"));
+    codPiezaDe = BusquedaEn(piezas, QStringLiteral("NPieza"), QStringLiteral("CodPieza"));
   }
   const ListadoBuffers listado = Lineas(estado, codMaquinaDe, codPiezaDe, formato);
   observador->AnadirARepositorio(listado.lineas);

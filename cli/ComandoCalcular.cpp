@@ -36,26 +36,24 @@ const QString kEstadoBuffers = QStringLiteral("estado-buffers");
 
 // The name of rule id in ReglasSec, or nothing when there is no such row.
 std::optional<QString> NombreDeRegla(int id, QString* error) {
-  const auto reglas = LecturaTablas::LeerReglas();
-  if (!reglas) {
-    *error = reglas.error();
-    return std::nullopt;
-  }
-  for (const ReglaSec& regla : reglas.valor())
+  QList<ReglaSec> reglas;
+  if (!LecturaTablas::LeerReglas(&reglas, error)) return std::nullopt;
+  for (const ReglaSec& regla : reglas)
     if (regla.id == id) return regla.nombre;
   *error = QStringLiteral("la regla %1 no está en la tabla ReglasSec.").arg(id);
   return std::nullopt;
 }
 
 bool Exportar(const QString& tabla, const QString& ruta, const Formato& formato, Consola& consola) {
-  const auto datos = LecturaTablas::LeerTabla(tabla);
-  if (!datos) {
-    consola.Error(datos.error());
+  ResultadoConsulta datos;
+  QString error;
+  if (!LecturaTablas::LeerTabla(tabla, &datos, &error)) {
+    consola.Error(error);
     return false;
   }
   // Date-times as day counts with a point, so that results can be compared
   // exactly whatever the regional settings.
-  const auto escrito = ExportarTexto::Escribir(datos.valor(), ruta, formato, FechasExportadas::Dias);
+  const auto escrito = ExportarTexto::Escribir(datos, ruta, formato, FechasExportadas::Dias);
   if (!escrito) consola.Error(escrito.error());
   return escrito.ok();
 }

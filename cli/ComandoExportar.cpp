@@ -46,21 +46,23 @@ QList<OpcionComando> ComandoExportar::Opciones() const {
 int ComandoExportar::Ejecutar(const ArgumentosComando& argumentos, Consola& consola) const {
   if (!AbrirBaseDatos(argumentos, consola)) return kSalidaError;
   const QString nombre = argumentos.Posicional(0);
-  const auto datos = LecturaTablas::Leer(nombre);
+  ResultadoConsulta datos;
+  QString error;
+  const bool leidos = LecturaTablas::Leer(nombre, &datos, &error);
   BaseDatos::Cerrar();
-  if (!datos) {
-    consola.Error(datos.error());
+  if (!leidos) {
+    consola.Error(error);
     return kSalidaError;
   }
   const QString ruta = argumentos.Posicional(1);
   const auto fechas = argumentos.Tiene(kFechasEnDias) ? FechasExportadas::Dias : FechasExportadas::Texto;
-  const auto escrito = ExportarTexto::Escribir(datos.valor(), ruta, argumentos.FormatoNumeros(), fechas);
+  const auto escrito = ExportarTexto::Escribir(datos, ruta, argumentos.FormatoNumeros(), fechas);
   if (!escrito) {
     consola.Error(escrito.error());
     return kSalidaError;
   }
   consola.Escribe(QStringLiteral("%1 exportado a %2").arg(nombre, ruta));
-  consola.Escribe(QStringLiteral("Filas: %1").arg(datos.valor().filas.size()));
+  consola.Escribe(QStringLiteral("Filas: %1").arg(datos.filas.size()));
   return kSalidaCorrecta;
 }
 

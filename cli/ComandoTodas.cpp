@@ -54,17 +54,17 @@ class SalidaTodas : public ObservadorCalculo {
 
 int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semilla, Consola& consola) {
   const Formato formato = a.FormatoNumeros();
-  const auto reglas = LecturaTablas::LeerReglas();
-  if (!reglas) {
-    consola.Error(reglas.error());
+  QList<ReglaSec> reglas;
+  QString error;
+  if (!LecturaTablas::LeerReglas(&reglas, &error)) {
+    consola.Error(error);
     return kSalidaError;
   }
   QList<int> ids;
-  for (const ReglaSec& regla : reglas.valor()) ids << regla.id;
+  for (const ReglaSec& regla : reglas) ids << regla.id;
 
   EstadoCalculo estado;
   SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla), formato);
-  QString error;
   CalculoSecuencia calculo(&estado, &salida, formato);
   calculo.PonerSemilla(semilla);
   if (!calculo.CalcularTodasLasReglas(&error)) {

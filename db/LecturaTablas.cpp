@@ -20,15 +20,19 @@ QString Identificador(const QString& nombre) {
          QLatin1Char('"');
 }
 
+// Keeps the message for a caller that asked for it.
+bool Falla(QString* error, const QString& texto) {
+  if (error) *error = texto;
+  return false;
+}
+
 }  // namespace
 
-Resultado<ResultadoConsulta> LecturaTablas::LeerTabla(const QString& tabla) {
+bool LecturaTablas::LeerTabla(const QString& tabla, ResultadoConsulta* filas, QString* error) {
   const DefinicionTabla* def = Esquema::Tabla(tabla);
-  if (!def)
-    return Resultado<ResultadoConsulta>::Fallo(QStringLiteral("No existe la tabla %1.").arg(tabla));
+  if (!def) return Falla(error, QStringLiteral("No existe la tabla %1.").arg(tabla));
   QSqlDatabase db;
-  QString error;
-  if (!BaseDatos::ConexionAbierta(&db, &error)) return Resultado<ResultadoConsulta>::Fallo(error);
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
 
   QStringList columnas;
   for (const auto& c : def->columnas) columnas << Identificador(c.nombre);
@@ -38,8 +42,7 @@ Resultado<ResultadoConsulta> LecturaTablas::LeerTabla(const QString& tabla) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
   if (!q.exec(sql))
-    return Resultado<ResultadoConsulta>::Fallo(
-        QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
+    return Falla(error, QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
   ResultadoConsulta r;
   r.columnas = def->columnas;
   while (q.next()) {
@@ -50,37 +53,34 @@ Resultado<ResultadoConsulta> LecturaTablas::LeerTabla(const QString& tabla) {
     r.filas.append(std::move(fila));
   }
   if (q.lastError().isValid())
-    return Resultado<ResultadoConsulta>::Fallo(
-        QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
-  return Resultado<ResultadoConsulta>::Correcto(std::move(r));
+    return Falla(error, QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
+  *filas = std::move(r);
+  return true;
 }
 
-Resultado<ResultadoConsulta> LecturaTablas::Leer(const QString& nombre) {
-  if (Esquema::Tabla(nombre)) return LeerTabla(nombre);
+bool LecturaTablas::Leer(const QString& nombre, ResultadoConsulta* filas, QString* error) {
+  if (Esquema::Tabla(nombre)) return LeerTabla(nombre, filas, error);
   const DefinicionConsulta* consulta = Consultas::Buscar(nombre);
   if (!consulta)
-    return Resultado<ResultadoConsulta>::Fallo(
-        QStringLiteral("«%1» no es una tabla ni una consulta de la base de datos.").arg(nombre));
+    return Falla(error, QStringLiteral("«%1» no es una tabla ni una consulta de la base de datos.").arg(nombre));
   if (!consulta->parametros.isEmpty())
-    return Resultado<ResultadoConsulta>::Fallo(
-        QStringLiteral("La consulta %1 necesita parámetros (%2) y no se puede exportar así.")
-            .arg(consulta->nombre, consulta->parametros.join(QStringLiteral(", "))));
+    return Falla(error, QStringLiteral("La consulta %1 necesita parámetros (%2) y no se puede exportar así.")
+                            .arg(consulta->nombre, consulta->parametros.join(QStringLiteral(", "))));
   ResultadoConsulta r;
-  QString error;
-  if (!Consultas::Ejecutar(consulta->id, &r, &error)) return Resultado<ResultadoConsulta>::Fallo(error);
-  return Resultado<ResultadoConsulta>::Correcto(std::move(r));
+  if (!Consultas::Ejecutar(consulta->id, &r, error)) return false;
+  *filas = std::move(r);
+  return true;
 }
 
-Resultado<QList<ReglaSec>> LecturaTablas::LeerReglas() {
-  const auto tabla = LeerTabla(QStringLiteral("ReglasSec"));
-  if (!tabla) return Resultado<QList<ReglaSec>>::Fallo(tabla.error());
-  const ResultadoConsulta& r = tabla.valor();
-  QList<ReglaSec> reglas;
+bool LecturaTablas::LeerReglas(QList<ReglaSec>* reglas, QString* error) {
+  ResultadoConsulta r;
+  if (!LeerTabla(QStringLiteral("ReglasSec"), &r, error)) return false;
+  reglas->clear();
   for (int i = 0; i < r.filas.size(); ++i)
-    reglas.append({r.Valor(i, QStringLiteral("IdReglaSec")).toInt(),
-                   r.Valor(i, QStringLiteral("ReglaSec")).toString(),
-                   r.Valor(i, QStringLiteral("Descripcion")).toString()});
-  return Resultado<QList<ReglaSec>>::Correcto(std::move(reglas));
+    reglas->append({r.Valor(i, QStringLiteral("IdReglaSec")).toInt(),
+                    r.Valor(i, QStringLiteral("ReglaSec")).toString(),
+                    r.Valor(i, QStringLiteral("Descripcion")).toString()});
+  return true;
 }
 
 }  // namespace vorsel

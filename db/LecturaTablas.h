@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include "base/Resultado.h"
 #include "db/ResultadoConsulta.h"
 
 namespace vorsel {
@@ -23,13 +22,13 @@ class LecturaTablas {
   /// lookups excluded, every row in table order. Otherwise a named query:
   /// its result columns in SELECT order, run now. Anything else, or a query
   /// that needs parameters, fails with a Spanish message.
-  static Resultado<ResultadoConsulta> Leer(const QString& nombre);
+  static bool Leer(const QString& nombre, ResultadoConsulta* filas, QString* error);
 
   /// A table only, as above.
-  static Resultado<ResultadoConsulta> LeerTabla(const QString& tabla);
+  static bool LeerTabla(const QString& tabla, ResultadoConsulta* filas, QString* error);
 
   /// Every row of ReglasSec in table order.
-  static Resultado<QList<ReglaSec>> LeerReglas();
+  static bool LeerReglas(QList<ReglaSec>* reglas, QString* error);
 };
 
 }  // namespace vorsel

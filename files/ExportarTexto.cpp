@@ -82,9 +82,10 @@ Resultado<void> ExportarTexto::Escribir(const ResultadoConsulta& datos, const QS
 
 Resultado<void> ExportarTexto::Exportar(const QString& nombre, const QString& ruta,
                                         const Formato& formato, FechasExportadas fechas) {
-  const auto datos = LecturaTablas::Leer(nombre);
-  if (!datos) return Resultado<void>::Fallo(datos.error());
-  return Escribir(datos.valor(), ruta, formato, fechas);
+  ResultadoConsulta datos;
+  QString error;
+  if (!LecturaTablas::Leer(nombre, &datos, &error)) return Resultado<void>::Fallo(error);
+  return Escribir(datos, ruta, formato, fechas);
 }
 
 }  // namespace vorsel

@@ -56,14 +56,11 @@ FormSelRegla::FormSelRegla(QWidget* parent) : QDialog(parent) {
 }
 
 bool FormSelRegla::Recargar(QString* error) {
-  const auto reglas = LecturaTablas::LeerReglas();
-  if (!reglas) {
-    if (error) *error = reglas.error();
-    return false;
-  }
+  QList<ReglaSec> reglas;
+  if (!LecturaTablas::LeerReglas(&reglas, error)) return false;
   const std::optional<ReglaElegida> anterior = Seleccion();
   lista_->clear();
-  for (const ReglaSec& regla : reglas.valor()) {
+  for (const ReglaSec& regla : reglas) {
     auto* item = new QTreeWidgetItem(lista_, {regla.nombre, regla.descripcion});
     item->setData(0, kRolId, regla.id);
     item->setToolTip(1, item->text(1));

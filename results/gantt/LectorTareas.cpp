@@ -34,9 +34,11 @@ std::vector<TareaGantt> LectorTareas::Tareas(const ResultadoConsulta& progTareas
 }
 
 Resultado<std::vector<TareaGantt>> LectorTareas::Leer() {
-  const auto filas = LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"));
-  if (!filas) return Resultado<std::vector<TareaGantt>>::Fallo(filas.error());
-  return Resultado<std::vector<TareaGantt>>::Correcto(Tareas(filas.valor()));
+  ResultadoConsulta filas;
+  QString error;
+  if (!LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &filas, &error))
+    return Resultado<std::vector<TareaGantt>>::Fallo(error);
+  return Resultado<std::vector<TareaGantt>>::Correcto(Tareas(filas));
 }
 
 }  // namespace vorsel

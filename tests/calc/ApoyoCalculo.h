@@ -69,14 +69,15 @@ inline QString Sql(const QString& sql, const QVariantList& valores = {}) {
 /// The rows of a table, columns picked by name and joined with "|";
 /// date-times as Hora() gives them.
 inline QStringList Filas(const QString& tabla, const QStringList& columnas) {
-  const auto r = LecturaTablas::Leer(tabla);
-  if (!r) return {QStringLiteral("error: ") + r.error()};
+  ResultadoConsulta r;
+  QString error;
+  if (!LecturaTablas::Leer(tabla, &r, &error)) return {QStringLiteral("error: ") + error};
   QStringList filas;
-  for (int f = 0; f < r.valor().filas.size(); ++f) {
+  for (int f = 0; f < r.filas.size(); ++f) {
     QStringList celdas;
     for (const auto& c : columnas) {
-      const QVariant v = r.valor().Valor(f, c);
-      const auto tipo = r.valor().columnas.value(r.valor().Columna(c)).tipo;
+      const QVariant v = r.Valor(f, c);
+      const auto tipo = r.columnas.value(r.Columna(c)).tipo;
       celdas << (v.isNull() ? QStringLiteral("null")
                  : tipo == TipoColumna::FechaHora ? Hora(v.toDouble())
                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15)

@@ -132,9 +132,8 @@ void TestCalculoSecuencia::ejemplo() {
            (QStringList{"1|1|M1|A|08:00|08:15|255|1", "2|1|M1|B|08:15|08:30|65280|2",
                         "3|2|M2|A|08:15|08:25|255|1", "4|2|M2|B|08:30|08:35|65280|2"}));
   QCOMPARE(Filas(QStringLiteral("QProgTareasFin"), {"CodPieza", "Final"}), (QStringList{"A|08:25", "B|08:35"}));
-  const auto adelanto = LecturaTablas::Leer(QStringLiteral("QAdelanto"));
-  QVERIFY2(adelanto, qPrintable(adelanto.error()));
-  const auto& r = adelanto.valor();
+  ResultadoConsulta r;
+  QVERIFY2(LecturaTablas::Leer(QStringLiteral("QAdelanto"), &r, &error), qPrintable(error));
   QCOMPARE(r.filas.size(), 2);
   const auto margenMs = [&r](int fila) {
     return DiasAMilisegundos(r.Valor(fila, "FechaEntrega").toDouble()) -
