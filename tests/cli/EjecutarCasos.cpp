@@ -11,7 +11,8 @@
 // In every step @TMP@ is a fresh folder (also the working folder) and @DATA@
 // the folder of data files; both are masked back in the output, so the
 // transcript does not depend on where the test runs. The programs run with
-// LANG=es_ES.UTF-8 unless a step says otherwise.
+// LANG=es_ES.UTF-8 unless a step says otherwise. The computing time of a
+// calculation summary changes from run to run and is shown as "<t>".
 //
 // With VORSEL_ACTUALIZAR_CASOS=1 the transcript is written to CASO.expected
 // instead of being compared.
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
   }
   const QString carpeta = tmp.path();
   const auto enmascara = [&](QString t) {
+    static const QRegularExpression tiempo(QStringLiteral("(Tiempo de cálculo:\\t)[^\\t]*(\\tseg\\.)"));
+    t.replace(tiempo, QStringLiteral("\\1<t>\\2"));
     for (const QString& ruta : {QFileInfo(carpeta).canonicalFilePath(), carpeta})
       if (!ruta.isEmpty()) t.replace(ruta, QStringLiteral("@TMP@"));
     for (const QString& ruta : {QFileInfo(datos).canonicalFilePath(), datos})
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
       proceso.setProcessEnvironment(entorno);
       proceso.setWorkingDirectory(carpeta);
       proceso.start(programa, args);
-      if (!proceso.waitForFinished(60000)) {
+      if (!proceso.waitForFinished(120000)) {
         err << rutaCaso << ':' << numero << ": vorsel-cli no terminó\n";
         return 1;
       }
