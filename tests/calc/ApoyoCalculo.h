@@ -6,6 +6,7 @@
 
 #include "calc/ObservadorCalculo.h"
 #include "calc/Repositorio.h"
+#include "TallerEjemplo.h"
 #include "db/BaseDatos.h"
 #include "db/ColumnaTabla.h"
 #include "db/DatosProblema.h"
@@ -24,46 +25,10 @@ namespace vorsel::prueba {
 inline const QLocale kEs(QLocale::Spanish, QLocale::Spain);
 inline const QLocale kEn(QLocale::English, QLocale::UnitedStates);
 
-/// 15 March 2023, the day of every fixture, and a time of that day.
-inline constexpr double kDia = 45000.0;
-inline double A(int h, int m) { return kDia + (h * 60 + m) / 1440.0; }
-
 /// A time of a result as "hh:mm" (whole minutes of kDia).
 inline QString Hora(double dias) {
   const int minutos = qRound((dias - kDia) * 1440.0);
   return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
-}
-
-/// A new database file in a temporary folder, opened as the program's
-/// database, holding the given problem.
-class BaseConProblema {
- public:
-  explicit BaseConProblema(const DatosProblema& datos) {
-    ruta_ = dir_.filePath(QStringLiteral("Vorsel.abs"));
-    lista_ = BaseDatos::Crear(ruta_, &error_) && BaseDatos::AbrirBaseDatos(ruta_, &error_) &&
-             ProblemaBD::ReemplazarProblema(datos, &error_);
-  }
-  ~BaseConProblema() { BaseDatos::Cerrar(); }
-  BaseConProblema(const BaseConProblema&) = delete;
-  BaseConProblema& operator=(const BaseConProblema&) = delete;
-
-  bool Lista() const { return lista_; }
-  const QString& Error() const { return error_; }
-  QString Fichero(const QString& nombre) const { return dir_.filePath(nombre); }
-
- private:
-  QTemporaryDir dir_;
-  QString ruta_;
-  QString error_;
-  bool lista_ = false;
-};
-
-/// Runs one statement with bound values; the database's message on failure.
-inline QString Sql(const QString& sql, const QVariantList& valores = {}) {
-  QSqlQuery q(BaseDatos::Conexion());
-  if (!q.prepare(sql)) return q.lastError().text();
-  for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
-  return q.exec() ? QString() : q.lastError().text();
 }
 
 /// The rows of a table, columns picked by name and joined with "|";
@@ -133,22 +98,6 @@ class ObservadorRegistro : public ObservadorCalculo {
            llamadas.count(QStringLiteral("desactiva")) == llamadas.count(QStringLiteral("activa"));
   }
 };
-
-/// The worked example: machines M1 and M2 with rule 2 (first come, first
-/// served); part A, phase 1 on M1 (set-up 10, 1 per unit) and phase 2 on M2
-/// (0, 2); part B, phase 1 on M1 (5, 2) and phase 2 on M2 (0, 1); one order
-/// of each part (ids 1 and 2), lot 5, released at 08:00 and due at 09:00.
-inline DatosProblema EjemploTaller() {
-  DatosProblema d;
-  d.maquinas = {{QStringLiteral("M1"), QStringLiteral("Torno"), 2}, {QStringLiteral("M2"), QStringLiteral("Fresa"), 2}};
-  d.piezas = {{QStringLiteral("A"), QStringLiteral("Eje"), 255}, {QStringLiteral("B"), QStringLiteral("Brida"), 65280}};
-  d.hojaRuta = {{QStringLiteral("A"), QStringLiteral("M1"), 1, 10.0, 1.0},
-                {QStringLiteral("A"), QStringLiteral("M2"), 2, 0.0, 2.0},
-                {QStringLiteral("B"), QStringLiteral("M1"), 1, 5.0, 2.0},
-                {QStringLiteral("B"), QStringLiteral("M2"), 2, 0.0, 1.0}};
-  d.pedidos = {{QStringLiteral("A"), 5.0, A(8, 0), A(9, 0)}, {QStringLiteral("B"), 5.0, A(8, 0), A(9, 0)}};
-  return d;
-}
 
 /// A small random shop from a seed, for comparing what is worked out in
 /// memory with what the database's queries give: codes whose text order

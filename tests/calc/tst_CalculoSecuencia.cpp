@@ -25,12 +25,6 @@ const QStringList kLlamadasCalculo{"cursor espera", "desactiva",    "duración",
 
 const QStringList kColumnasTareas{"IdTarea", "NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
 
-DatosProblema SinPedidos() {
-  DatosProblema d = EjemploTaller();
-  d.pedidos.clear();
-  return d;
-}
-
 // Every operation takes no time: the schedule starts and ends at 08:00.
 DatosProblema SinTiempos() {
   DatosProblema d = EjemploTaller();
