@@ -15,7 +15,7 @@
 
 #include <limits>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 namespace vorsel {
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "files/CatalogoEjemplos.h"
-#include "files/Resultado.h"
+#include "base/Resultado.h"
 
 class QMenu;
 class QWidget;
