@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -127,6 +128,7 @@ class PruebaFormMain : public QObject {
   void colorDePieza();
   void errorDeOrden();
   void cerrarConFilaNoValida();
+  void paginaQueNoSePuedeLeer();
 
  private:
   /// Creates Vorsel.abs in the program folder with the small problem and
@@ -746,6 +748,22 @@ void PruebaFormMain::cerrarConFilaNoValida() {
   QVERIFY(BaseDatos::AbrirBaseDatos(QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"))));
   QCOMPARE(BaseDatosPrueba::Columna("SELECT Descripcion FROM Maquinas ORDER BY rowid").value(0),
            QVariant(QStringLiteral("Torno nuevo")));
+}
+
+// A grid that cannot be read again when its page comes to the front says
+// why, instead of keeping its old rows without a word.
+void PruebaFormMain::paginaQueNoSePuedeLeer() {
+  Arrancar();
+  QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("DROP TABLE ProgTareas")));
+  dialogos_->Olvidar();
+  ventana_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+  QTest::mouseClick(ventana_->Paginas()->tabBar(), Qt::LeftButton, {},
+                    ventana_->Paginas()->tabBar()->tabRect(FormMain::Gantt).center());
+  QCOMPARE(ventana_->Paginas()->currentIndex(), int(FormMain::Gantt));
+  QTRY_VERIFY(!dialogos_->De(QStringLiteral("error")).isEmpty());
+  QVERIFY2(dialogos_->De(QStringLiteral("error")).constFirst().texto.contains(QStringLiteral("ProgTareas")),
+           qPrintable(dialogos_->De(QStringLiteral("error")).constFirst().texto));
 }
 
 QTEST_MAIN(PruebaFormMain)
