@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/comparacion/ModeloComparacion.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace vorsel {
+
+ModeloComparacion::ModeloComparacion(QObject* parent) : QAbstractTableModel(parent) {}
+
+QColor ModeloComparacion::ColorMejor() { return QColor(198, 239, 206); }
+
+void ModeloComparacion::Establecer(const QList<FilaComparacion>& filas, const Formato& formato) {
+  beginResetModel();
+  filas_ = filas;
+  formato_ = formato;
+  desactualizada_ = false;
+  CalcularPuestos();
+  endResetModel();
+}
+
+void ModeloComparacion::CalcularPuestos() {
+  puestos_.clear();
+  for (int m = 0; m < kMedidasComparadas; ++m) {
+    const DefinicionMedida d = DefinicionMedida::De(m);
+    QList<std::optional<int>> puestos;
+    for (const FilaComparacion& f : filas_) {
+      const auto& v = f.valores[m];
+      if (!v) {
+        puestos.append(std::nullopt);
+        continue;
+      }
+      // Ties share a rank: one more than the number of strictly better values.
+      int mejores = 0;
+      for (const FilaComparacion& otra : filas_)
+        if (otra.valores[m] && d.Mejor(*otra.valores[m], *v)) ++mejores;
+      puestos.append(mejores + 1);
+    }
+    puestos_.append(puestos);
+  }
+}
+
+void ModeloComparacion::SetDesactualizada(bool desactualizada) {
+  if (desactualizada_ == desactualizada) return;
+  desactualizada_ = desactualizada;
+  if (!filas_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int ModeloComparacion::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(filas_.size());
+}
+
+int ModeloComparacion::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : PrimeraMedida + kMedidasComparadas;
+}
+
+QVariant ModeloComparacion::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= filas_.size()) return {};
+  const FilaComparacion& f = filas_.at(index.row());
+  if (role == Qt::ForegroundRole && desactualizada_) return QPalette().color(QPalette::Disabled, QPalette::Text);
+  switch (index.column()) {
+    case ColumnaId:
+      if (role == Qt::DisplayRole || role == static_cast<int>(Rol::Valor)) return f.idReglaSec;
+      if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    case ColumnaNombre:
+      if (role == static_cast<int>(Rol::Valor)) return f.nombre;
+      if (role == Qt::DisplayRole) {
+        if (!f.semilla) return f.nombre;
+        return tr("%1 (al azar, semilla %2)").arg(f.nombre).arg(*f.semilla);
+      }
+      if (role == Qt::ToolTipRole && f.semilla)
+        return tr("Regla al azar. Con la semilla %1 el cálculo de esta regla da el mismo programa.")
+            .arg(*f.semilla);
+      return {};
+    default:
+      return DatoMedida(index.row(), MedidaDeColumna(index.column()), role);
+  }
+}
+
+QVariant ModeloComparacion::DatoMedida(int fila, int medida, int role) const {
+  if (medida < 0 || medida >= kMedidasComparadas) return {};
+  const std::optional<double>& v = filas_.at(fila).valores[medida];
+  const std::optional<int> puesto = puestos_.value(medida).value(fila);
+  const bool mejor = puesto && *puesto == 1;
+  switch (role) {
+    case Qt::DisplayRole:
+      if (!v) return QStringLiteral("-");
+      if (DefinicionMedida::De(medida).entera) return Formato::TextoEntero(static_cast<qint64>(*v));
+      return formato_.TextoNumero(*v);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+      if (mejor) {
+        QFont negrita;
+        negrita.setBold(true);
+        return negrita;
+      }
+      return {};
+    case Qt::BackgroundRole:
+      return mejor ? QVariant(ColorMejor()) : QVariant();
+    case Qt::ToolTipRole: {
+      const DefinicionMedida d = DefinicionMedida::De(medida);
+      if (!v) return tr("%1: sin sentido en este cálculo.").arg(d.titulo);
+      return tr("%1: puesto %2 de %3.").arg(d.titulo).arg(*puesto).arg(filas_.size());
+    }
+    default:
+      break;
+  }
+  if (role == static_cast<int>(Rol::Valor)) return v ? QVariant(*v) : QVariant();
+  if (role == static_cast<int>(Rol::Puesto)) return puesto ? QVariant(*puesto) : QVariant();
+  if (role == static_cast<int>(Rol::Mejor)) return mejor;
+  return {};
+}
+
+QVariant ModeloComparacion::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::InitialSortOrderRole) {
+    // The first click on a measure puts its best value on top.
+    const int m = MedidaDeColumna(section);
+    const bool mayor = m >= 0 && m < kMedidasComparadas && DefinicionMedida::De(m).mayorEsMejor;
+    return static_cast<int>(mayor ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+  if (section == ColumnaId) return role == Qt::DisplayRole ? QVariant(tr("Regla")) : QVariant();
+  if (section == ColumnaNombre) return role == Qt::DisplayRole ? QVariant(tr("Nombre")) : QVariant();
+  const int medida = MedidaDeColumna(section);
+  if (medida < 0 || medida >= kMedidasComparadas) return {};
+  const DefinicionMedida d = DefinicionMedida::De(medida);
+  if (role == Qt::DisplayRole)
+    // Two lines keep the columns narrow: the name above, its unit below.
+    return d.unidad.isEmpty() ? d.titulo : tr("%1\n(%2)").arg(d.titulo, d.unidad);
+  if (role == Qt::ToolTipRole)
+    return tr("%1 %2").arg(d.descripcion, d.mayorEsMejor ? tr("Mayor es mejor.") : tr("Menor es mejor."));
+  return {};
+}
+
+}  // namespace vorsel
