@@ -14,9 +14,12 @@
 #include "db/ResultadoConsulta.h"
 #include "db/LecturaTablas.h"
 
+#include <QDateTime>
 #include <QList>
 
 #include <chrono>
+
+#include <vorsel/engine/ReglaSecuenciacion.h>
 
 namespace vorsel {
 
@@ -108,17 +111,36 @@ bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemori
 bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
   QList<ReglaSec> reglas;
   if (!LecturaTablas::LeerReglas(&reglas, error)) return false;
+  // The random rule draws from one seed for the whole run, the one given or
+  // one taken from the clock, so that its row can be calculated again.
+  const std::optional<std::uint64_t> semillaPrevia = semilla_;
+  const std::uint64_t semilla = semilla_.value_or(SemillaDelReloj());
+  semilla_ = semilla;
+  estado_->todas = {};
   observador_->ProgresoTodasLasReglas(0);
+  bool ok = true;
   for (int i = 0; i < reglas.size(); ++i) {
-    estado_->nombreRegla = reglas[i].nombre;
-    if (!AsignarReglaATodas(reglas[i].id, error) || !CalcularSecuencia(false, true, 0.0, i, error)) {
-      observador_->TerminarTodasLasReglas(false);
-      return false;
-    }
+    const ReglaSec& regla = reglas[i];
+    estado_->nombreRegla = regla.nombre;
+    ok = AsignarReglaATodas(regla.id, error) && CalcularSecuencia(false, true, 0.0, i, error);
+    if (!ok) break;
+    const auto datos = DatosDeRegla(regla.id);
+    const bool azar = datos && datos->sentido == SentidoRegla::kAzar;
+    estado_->todas.reglas.push_back(
+        {regla.id, regla.nombre, azar ? std::optional<std::uint64_t>(semilla) : std::nullopt, estado_->medidas});
     observador_->ProgresoTodasLasReglas(ProgresoTrasRegla(i));
   }
-  observador_->TerminarTodasLasReglas(true);
-  return true;
+  estado_->todas.momento = QDateTime::currentDateTime();
+  semilla_ = semillaPrevia;
+  observador_->TerminarTodasLasReglas(ok);
+  return ok;
+}
+
+std::uint64_t CalculoSecuencia::SemillaDelReloj() {
+  // Six digits at most: short enough to read and type again.
+  const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(ahora).count()) %
+             999999 + 1;
 }
 
 bool CalculoSecuencia::AsignarReglaATodas(int idReglaSec, QString* error) {

@@ -58,7 +58,14 @@ class CalculoSecuencia {
   /// problem is calculated, the summary going to the repository; the progress
   /// after rule i (from 0) is round((i + 1) / 16 x 100), ties to even. An
   /// error ends the whole run. Afterwards every machine keeps the last rule.
+  ///
+  /// The figures of every rule go to estado.todas. The random rule draws
+  /// from the seed given with PonerSemilla or, without one, from a seed
+  /// taken from the clock for this run (SemillaDelReloj); its row keeps it.
   bool CalcularTodasLasReglas(QString* error = nullptr);
+
+  /// A seed from the clock, from 1 to 999999.
+  static std::uint64_t SemillaDelReloj();
 
   /// Stores idReglaSec as the rule of every machine. Does not calculate.
   static bool AsignarReglaATodas(int idReglaSec, QString* error = nullptr);

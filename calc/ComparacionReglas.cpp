@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/ComparacionReglas.h"
 
-#include "calc/EstadoCalculo.h"
-
 #include <vorsel/engine/Tiempo.h>
 
 namespace vorsel {
 
 namespace {
 
-QVariant Redondeado(const std::optional<double>& v, int decimales) {
-  return v ? QVariant(RedondeaDecimales(*v, decimales)) : QVariant();
+std::optional<double> Redondeado(const std::optional<double>& v, int decimales) {
+  return v ? std::optional<double>(RedondeaDecimales(*v, decimales)) : std::nullopt;
 }
+
+QVariant Valor(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
 }  // namespace
 
@@ -33,20 +33,41 @@ QList<ColumnaTabla> ComparacionReglas::Columnas() {
   };
 }
 
-QVariantList ComparacionReglas::Fila(const EstadoCalculo& e, int idReglaSec) {
-  const Medidas& m = e.medidas;
-  return {idReglaSec,
-          e.nombreRegla,
-          m.inicio,
-          m.fin,
-          RedondeaDecimales(m.duracion, 3),
-          m.ocupacion ? QVariant(*m.ocupacion) : QVariant(),
-          m.pedidosATiempo,
-          m.pedidosRetrasados,
-          RedondeaDecimales(m.margenTotal, 2),
-          Redondeado(m.flujoMedio, 3),
-          Redondeado(m.retrasoTotal, 3),
-          Redondeado(m.retrasoMaximo, 3)};
+CifrasRegla ComparacionReglas::Cifras(const Medidas& m) {
+  CifrasRegla c;
+  c.duracion = RedondeaDecimales(m.duracion, 3);
+  c.flujoMedio = Redondeado(m.flujoMedio, 3);
+  c.retrasoTotal = Redondeado(m.retrasoTotal, 3);
+  c.retrasoMaximo = Redondeado(m.retrasoMaximo, 3);
+  c.pedidosRetrasados = m.pedidosRetrasados;
+  c.pedidosATiempo = m.pedidosATiempo;
+  c.ocupacion = m.ocupacion;  // already to 2 decimals
+  c.margenTotal = RedondeaDecimales(m.margenTotal, 2);
+  c.tiempoCalculo = RedondeaDecimales(m.tiempoCalculo, 4);
+  return c;
+}
+
+QVariantList ComparacionReglas::Fila(const ReglaComparada& r) {
+  const CifrasRegla c = Cifras(r.medidas);
+  return {r.idReglaSec,
+          r.nombre,
+          r.medidas.inicio,
+          r.medidas.fin,
+          c.duracion,
+          Valor(c.ocupacion),
+          c.pedidosATiempo,
+          c.pedidosRetrasados,
+          c.margenTotal,
+          Valor(c.flujoMedio),
+          Valor(c.retrasoTotal),
+          Valor(c.retrasoMaximo)};
+}
+
+ResultadoConsulta ComparacionReglas::Tabla(const EjecucionTodas& todas) {
+  ResultadoConsulta t;
+  t.columnas = Columnas();
+  for (const ReglaComparada& r : todas.reglas) t.filas.append(Fila(r));
+  return t;
 }
 
 }  // namespace vorsel

@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One row of figures per rule of a run over all rules, for pasting into a
-// spreadsheet.
+// The figures of every rule of a run over all rules, rounded once for every
+// view: the table for a spreadsheet (vorsel-cli todas --tabla, "Exportar a
+// texto" of the comparison window) and the comparison window itself.
 #pragma once
 
 #include <QList>
 #include <QVariantList>
 
+#include <cstdint>
+#include <optional>
+
+#include "calc/EjecucionTodas.h"
 #include "db/ColumnaTabla.h"
+#include "db/ResultadoConsulta.h"
 
 namespace vorsel {
 
-struct EstadoCalculo;
+/// The figures of one calculation as they are shown and written: lengths
+/// and times in minutes to 3 decimals, the margin in days to 2, the
+/// occupation in % to 2, the computing time in seconds to 4. Empty where a
+/// figure has no meaning (see Medidas).
+struct CifrasRegla {
+  double duracion = 0.0;
+  std::optional<double> flujoMedio;
+  std::optional<double> retrasoTotal;
+  std::optional<double> retrasoMaximo;
+  std::int32_t pedidosRetrasados = 0;
+  std::int32_t pedidosATiempo = 0;
+  std::optional<double> ocupacion;
+  double margenTotal = 0.0;
+  double tiempoCalculo = 0.0;
+};
 
 class ComparacionReglas {
  public:
@@ -20,10 +40,13 @@ class ComparacionReglas {
   /// the last three say how they are computed.
   static QList<ColumnaTabla> Columnas();
 
-  /// The row of the calculation just summarised in estado, done with rule
-  /// idReglaSec, from its figures (estado.medidas). A figure without
-  /// meaning is a null value.
-  static QVariantList Fila(const EstadoCalculo& estado, int idReglaSec);
+  static CifrasRegla Cifras(const Medidas& medidas);
+
+  /// The row of one rule. A figure without meaning is a null value.
+  static QVariantList Fila(const ReglaComparada& regla);
+
+  /// The columns and one row per rule of the run, in the order it ran them.
+  static ResultadoConsulta Tabla(const EjecucionTodas& todas);
 };
 
 }  // namespace vorsel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/EjecucionTodas.h"
 #include "calc/MedidasPrograma.h"
 
 #include <vorsel/engine/EstadoSimulacion.h>
@@ -50,6 +51,9 @@ struct EstadoCalculo {
 
   /// The lines of the last summary (what the information window shows).
   QStringList informacion;
+
+  /// The figures of every rule of the last run over all rules.
+  EjecucionTodas todas;
 };
 
 }  // namespace vorsel

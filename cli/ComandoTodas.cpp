@@ -11,7 +11,6 @@
 #include "cli/DistanciaMakespan.h"
 #include "db/BaseDatos.h"
 #include "db/ResultadoConsulta.h"
-#include "db/LecturaTablas.h"
 #include "files/ExportarTexto.h"
 
 #include <QTemporaryDir>
@@ -25,46 +24,29 @@ namespace {
 const QString kTabla = QStringLiteral("tabla");
 const QString kSemilla = QStringLiteral("semilla");
 
-// Writes every summary as the repository receives it and, when asked,
-// keeps one row of figures per rule.
+// Writes every summary as the repository receives it.
 class SalidaTodas : public ObservadorCalculo {
  public:
-  SalidaTodas(const EstadoCalculo& estado, Consola& consola, QList<int> ids, bool tabla, const Formato& formato)
-      : estado_(estado), consola_(consola), ids_(std::move(ids)), tabla_(tabla), formato_(formato) {}
+  SalidaTodas(const EstadoCalculo& estado, Consola& consola, const Formato& formato)
+      : estado_(estado), consola_(consola), formato_(formato) {}
 
-  void MostrarResumen(const QStringList&, bool, int indice) override {
-    if (tabla_) filas_.append(ComparacionReglas::Fila(estado_, ids_.value(indice)));
-  }
   void EnviarARepositorio(const QStringList& lineas) override {
     for (const auto& l : lineas) consola_.Escribe(l);
     if (const QString d = LineaDistanciaMakespan(estado_.duracion, formato_); !d.isEmpty()) consola_.Escribe(d);
     consola_.Escribe(QString());
   }
 
-  const QList<QVariantList>& Filas() const { return filas_; }
-
  private:
   const EstadoCalculo& estado_;
   Consola& consola_;
-  QList<int> ids_;
-  bool tabla_;
   Formato formato_;
-  QList<QVariantList> filas_;
 };
 
 int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semilla, Consola& consola) {
   const Formato formato = a.FormatoNumeros();
-  QList<ReglaSec> reglas;
-  QString error;
-  if (!LecturaTablas::LeerReglas(&reglas, &error)) {
-    consola.Error(error);
-    return kSalidaError;
-  }
-  QList<int> ids;
-  for (const ReglaSec& regla : reglas) ids << regla.id;
-
   EstadoCalculo estado;
-  SalidaTodas salida(estado, consola, ids, a.Tiene(kTabla), formato);
+  SalidaTodas salida(estado, consola, formato);
+  QString error;
   CalculoSecuencia calculo(&estado, &salida, formato);
   calculo.PonerSemilla(semilla);
   if (!calculo.CalcularTodasLasReglas(&error)) {
@@ -72,10 +54,8 @@ int CalcularTodas(const ArgumentosComando& a, std::optional<std::uint64_t> semil
     return kSalidaError;
   }
   if (!a.Tiene(kTabla)) return kSalidaCorrecta;
-  ResultadoConsulta tabla;
-  tabla.columnas = ComparacionReglas::Columnas();
-  tabla.filas = salida.Filas();
-  const auto escrito = ExportarTexto::Escribir(tabla, a.Valor(kTabla), formato, FechasExportadas::Texto);
+  const auto escrito = ExportarTexto::Escribir(ComparacionReglas::Tabla(estado.todas), a.Valor(kTabla), formato,
+                                              FechasExportadas::Texto);
   if (!escrito) {
     consola.Error(escrito.error());
     return kSalidaError;

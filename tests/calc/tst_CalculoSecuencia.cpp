@@ -53,6 +53,7 @@ class TestCalculoSecuencia : public QObject {
   void calculoFallido();
   void todasLasReglas_data();
   void todasLasReglas();
+  void todasLasReglasSemillaDelReloj();
   void todasLasReglasConError();
   void tiempoCalculo_data();
   void tiempoCalculo();
@@ -353,6 +354,49 @@ void TestCalculoSecuencia::todasLasReglas() {
   QCOMPARE(Filas(QStringLiteral("ProgTareas"), kColumnasTareas), tareas);
   QCOMPARE(Filas(QStringLiteral("Maquinas"), {"IdReglaSec"}), (QStringList{QString::number(reglas), QString::number(reglas)}));
   QCOMPARE(estado.nombreRegla, nombres.last());
+  // Every rule's figures, in the order of the run; only the random rule
+  // keeps the seed.
+  QVERIFY(estado.todas.Hecha());
+  QCOMPARE(int(estado.todas.reglas.size()), reglas);
+  for (int i = 0; i < reglas; ++i) {
+    const ReglaComparada& r = estado.todas.reglas[i];
+    QCOMPARE(r.idReglaSec, i + 1);
+    QCOMPARE(r.nombre, nombres[i]);
+    QCOMPARE(r.semilla, i == 0 ? std::optional<std::uint64_t>(7) : std::nullopt);
+  }
+  QCOMPARE(estado.todas.reglas.back().medidas.duracion, estado.medidas.duracion);
+}
+
+// Without a seed the run takes one from the clock for the random rule; that
+// seed calculates the rule's row again exactly. One machine with twelve
+// orders waiting at once leaves the random rule twelve draws to make.
+void TestCalculoSecuencia::todasLasReglasSemillaDelReloj() {
+  DatosProblema d;
+  d.maquinas = {{QStringLiteral("M1"), QString(), 2}};
+  for (int k = 1; k <= 12; ++k) {
+    const QString pieza = QStringLiteral("P%1").arg(k);
+    d.piezas.append({pieza, QString(), QVariant()});
+    d.hojaRuta.append({pieza, QStringLiteral("M1"), 1, 0.0, double(k)});
+    d.pedidos.append({pieza, 1.0, A(8, 0), A(8, 30)});
+  }
+  BaseConProblema base(d);
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  EstadoCalculo estado;
+  ObservadorRegistro obs;
+  CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
+  QString error;
+  QVERIFY2(calculo.CalcularTodasLasReglas(&error), qPrintable(error));
+  const ReglaComparada azar = estado.todas.reglas.front();
+  QVERIFY(azar.semilla);
+  QVERIFY(*azar.semilla >= 1 && *azar.semilla <= 999999);
+  for (std::size_t i = 1; i < estado.todas.reglas.size(); ++i) QVERIFY(!estado.todas.reglas[i].semilla);
+
+  calculo.PonerSemilla(*azar.semilla);
+  QVERIFY2(calculo.SeleccionarRegla(1, azar.nombre, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QCOMPARE(estado.medidas.flujoMedio, azar.medidas.flujoMedio);
+  QCOMPARE(estado.medidas.retrasoTotal, azar.medidas.retrasoTotal);
+  QCOMPARE(estado.medidas.pedidosRetrasados, azar.medidas.pedidosRetrasados);
 }
 
 // The first calculation that fails ends the run: no further rule is tried,
@@ -374,6 +418,9 @@ void TestCalculoSecuencia::todasLasReglasConError() {
   QVERIFY(obs.Equilibrado());
   QCOMPARE(estado.nombreRegla, QStringLiteral("Aleatoria"));
   QCOMPARE(Filas(QStringLiteral("Maquinas"), {"IdReglaSec"}), (QStringList{"1", "1"}));
+  // The run is over, with no rule calculated.
+  QVERIFY(estado.todas.Hecha());
+  QVERIFY(estado.todas.reglas.empty());
 }
 
 void TestCalculoSecuencia::tiempoCalculo_data() {

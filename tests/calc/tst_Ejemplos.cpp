@@ -40,8 +40,8 @@ Cifras Calcula(int regla) {
   if (!calculo.SeleccionarRegla(regla, QString::number(regla), &error) ||
       !calculo.CalcularSecuencia(false, false, 0.0, 0, &error))
     qFatal("%s", qPrintable(error));
-  const QVariantList fila = ComparacionReglas::Fila(estado, regla);
-  return {fila.value(7).toInt(), fila.value(9).toDouble(), fila.value(10).toDouble()};
+  const CifrasRegla c = ComparacionReglas::Cifras(estado.medidas);
+  return {c.pedidosRetrasados, c.flujoMedio.value_or(0.0), c.retrasoTotal.value_or(0.0)};
 }
 
 }  // namespace

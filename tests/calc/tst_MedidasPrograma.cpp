@@ -239,15 +239,13 @@ void TestMedidasPrograma::cargaTotalComoLaConsulta() {
 
 // The comparison row: rounded figures, and no value where a figure has no meaning.
 void TestMedidasPrograma::filaComparacion() {
-  EstadoCalculo e;
-  e.nombreRegla = QStringLiteral("FIFO");
-  e.medidas = MedidasPrograma::Calcular(Ejemplo(), EventosEjemplo());
-  const QVariantList fila = ComparacionReglas::Fila(e, 2);
+  ReglaComparada r{2, QStringLiteral("FIFO"), std::nullopt, MedidasPrograma::Calcular(Ejemplo(), EventosEjemplo())};
+  const QVariantList fila = ComparacionReglas::Fila(r);
   QCOMPARE(fila.size(), ComparacionReglas::Columnas().size());
   QCOMPARE(fila.mid(4), (QVariantList{35.0, 64.29, 2, 0, 0.04, 30.0, 0.0, 0.0}));
 
-  e.medidas = MedidasPrograma::Calcular(Ejemplo(), {});
-  const QVariantList vacia = ComparacionReglas::Fila(e, 2);
+  r.medidas = MedidasPrograma::Calcular(Ejemplo(), {});
+  const QVariantList vacia = ComparacionReglas::Fila(r);
   QCOMPARE(vacia.mid(4, 5), (QVariantList{0.0, QVariant(), 0, 0, 0.0}));
   for (int c = 9; c < vacia.size(); ++c) QVERIFY2(vacia[c].isNull(), qPrintable(QString::number(c)));
 }

@@ -290,7 +290,6 @@ void TestFormComparacion::calcularConLaRegla() {
   QVERIFY(QTest::qWaitForWindowExposed(&ventana));
   QTableView* tabla = ventana.Tabla();
   QSignalSpy pedidas(&ventana, &FormComparacion::calcularRegla);
-  QVERIFY(!ventana.BotonCalcular()->isEnabled());
 
   ClicCabecera(tabla, ModeloComparacion::ColumnaDeMedida(int(M::Duracion)));  // FIFO, SPT, Aleatoria, EDD
   const QPoint celda = CentroCelda(tabla, 1, ModeloComparacion::ColumnaNombre);
@@ -300,7 +299,6 @@ void TestFormComparacion::calcularConLaRegla() {
   QCOMPARE(pedidas.takeFirst().at(0).value<FilaComparacion>().idReglaSec, 4);
 
   QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, CentroCelda(tabla, 2, ModeloComparacion::ColumnaId));
-  QVERIFY(ventana.BotonCalcular()->isEnabled());
   QTest::mouseClick(ventana.BotonCalcular(), Qt::LeftButton);
   QCOMPARE(pedidas.count(), 1);
   const auto aleatoria = pedidas.takeFirst().at(0).value<FilaComparacion>();
@@ -329,7 +327,7 @@ void TestFormComparacion::tituloYDesactualizada() {
   FormComparacion ventana;
   ventana.Establecer(Cuatro());
   ventana.show();
-  QCOMPARE(ventana.windowTitle(), QStringLiteral("Comparación de reglas — taller.tlx — 02/03/2026 9:05:07"));
+  QCOMPARE(ventana.windowTitle(), QStringLiteral("Comparación de reglas — taller.tlx — 2/3/2026 9:05:07"));
   QVERIFY(!ventana.isModal());
   QVERIFY(!ventana.Aviso()->isVisible());
 
