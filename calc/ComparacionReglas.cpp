@@ -63,6 +63,10 @@ QVariantList ComparacionReglas::Fila(const ReglaComparada& r) {
           Valor(c.retrasoMaximo)};
 }
 
+double ComparacionReglas::DistanciaMakespan(double duracion, qint64 cota) {
+  return RedondeaDecimales((duracion - static_cast<double>(cota)) / static_cast<double>(cota) * 100.0, 2);
+}
+
 ResultadoConsulta ComparacionReglas::Tabla(const EjecucionTodas& todas) {
   ResultadoConsulta t;
   t.columnas = Columnas();

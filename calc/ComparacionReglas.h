@@ -47,6 +47,11 @@ class ComparacionReglas {
 
   /// The columns and one row per rule of the run, in the order it ran them.
   static ResultadoConsulta Tabla(const EjecucionTodas& todas);
+
+  /// How far a schedule of duracion minutes lands above the best known
+  /// makespan cota (> 0), in % of cota, rounded to 2 decimals; negative
+  /// when it beats it.
+  static double DistanciaMakespan(double duracion, qint64 cota);
 };
 
 }  // namespace vorsel

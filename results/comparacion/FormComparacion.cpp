@@ -39,6 +39,9 @@ FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
   aviso_->setToolTip(tr("Las cifras son las del problema tal como era al calcular todas las reglas. "
                         "Vuelva a calcular todas las reglas para ver las del problema actual."));
   aviso_->hide();
+  mejorMakespan_ = new QLabel(this);
+  mejorMakespan_->setObjectName(QStringLiteral("MejorMakespan"));
+  mejorMakespan_->hide();
 
   tabla_ = new QTableView(this);
   tabla_->setObjectName(QStringLiteral("TablaComparacion"));
@@ -112,6 +115,7 @@ FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
 
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(aviso_);
+  capa->addWidget(mejorMakespan_);
   capa->addWidget(divisor_, 1);
 
   connect(tabla_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -156,15 +160,20 @@ FormComparacion::~FormComparacion() = default;
 
 QString FormComparacion::Titulo(const Comparacion& c, const Formato& formato) {
   const QLocale& l = formato.Locale();
-  const QString momento = l.toString(c.momento.date(), formato.FormatoFecha()) + QLatin1Char(' ') +
-                          l.toString(c.momento.time(), formato.FormatoHora());
+  const QString momento = l.toString(c.todas.momento.date(), formato.FormatoFecha()) + QLatin1Char(' ') +
+                          l.toString(c.todas.momento.time(), formato.FormatoHora());
   return tr("Comparación de reglas — %1 — %2").arg(c.problema, momento);
 }
 
 void FormComparacion::Establecer(const Comparacion& comparacion, const Formato& formato) {
   comparacion_ = comparacion;
   setWindowTitle(Titulo(comparacion_, formato));
-  modelo_->Establecer(comparacion_.filas, formato);
+  modelo_->Establecer(comparacion_.todas.reglas, formato, comparacion_.mejorMakespan);
+  mejorMakespan_->setVisible(comparacion_.mejorMakespan.has_value());
+  if (comparacion_.mejorMakespan)
+    mejorMakespan_->setText(tr("Mejor makespan conocido: %1 min. La descripción emergente de cada duración "
+                               "dice a qué distancia queda de él.")
+                                .arg(*comparacion_.mejorMakespan));
   aviso_->hide();
   tabla_->resizeColumnsToContents();
   RellenaGrafico();
@@ -185,10 +194,10 @@ void FormComparacion::SetMedidaGrafico(int medida) {
 
 int FormComparacion::MedidaGrafico() const { return medida_->currentIndex(); }
 
-std::optional<FilaComparacion> FormComparacion::ReglaActual() const {
+std::optional<ReglaComparada> FormComparacion::ReglaActual() const {
   const QModelIndex actual = orden_->mapToSource(tabla_->currentIndex());
   if (!actual.isValid()) return std::nullopt;
-  return modelo_->Fila(actual.row());
+  return modelo_->Regla(actual.row());
 }
 
 void FormComparacion::CalcularActual() {

@@ -52,7 +52,7 @@ class FormComparacion : public QDialog {
   int MedidaGrafico() const;
 
   /// The rule of the current row of the table, if there is one.
-  std::optional<FilaComparacion> ReglaActual() const;
+  std::optional<ReglaComparada> ReglaActual() const;
 
   QTableView* Tabla() const { return tabla_; }
   ModeloComparacion* Modelo() const { return modelo_; }
@@ -61,6 +61,7 @@ class FormComparacion : public QDialog {
   QComboBox* SelectorMedida() const { return medida_; }
   QPushButton* BotonCalcular() const { return calcular_; }
   QLabel* Aviso() const { return aviso_; }
+  QLabel* MejorMakespan() const { return mejorMakespan_; }
   QMenu* MenuTabla() const { return menu_; }
   QAction* AccionExportar() const { return exportar_; }
   QSplitter* Divisor() const { return divisor_; }
@@ -68,7 +69,7 @@ class FormComparacion : public QDialog {
  signals:
   /// Calculate the schedule of this rule (a double click, the button, the
   /// pop-up menu).
-  void calcularRegla(const vorsel::FilaComparacion& regla);
+  void calcularRegla(const vorsel::ReglaComparada& regla);
   /// "Exportar a texto" of the pop-up menu.
   void exportarSolicitado();
 
@@ -85,6 +86,7 @@ class FormComparacion : public QDialog {
   QComboBox* medida_ = nullptr;
   QPushButton* calcular_ = nullptr;
   QLabel* aviso_ = nullptr;
+  QLabel* mejorMakespan_ = nullptr;
   QMenu* menu_ = nullptr;
   QAction* exportar_ = nullptr;
   QAction* calcularMenu_ = nullptr;

@@ -1,7 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/comparacion/MedidaComparada.h"
 
+#include "calc/ComparacionReglas.h"
+
 namespace vorsel {
+
+ValoresMedidas ValoresDe(const Medidas& medidas) {
+  const CifrasRegla c = ComparacionReglas::Cifras(medidas);
+  ValoresMedidas v;
+  v[static_cast<int>(MedidaComparada::Duracion)] = c.duracion;
+  v[static_cast<int>(MedidaComparada::FlujoMedio)] = c.flujoMedio;
+  v[static_cast<int>(MedidaComparada::RetrasoTotal)] = c.retrasoTotal;
+  v[static_cast<int>(MedidaComparada::RetrasoMaximo)] = c.retrasoMaximo;
+  v[static_cast<int>(MedidaComparada::PedidosRetrasados)] = c.pedidosRetrasados;
+  v[static_cast<int>(MedidaComparada::PedidosATiempo)] = c.pedidosATiempo;
+  v[static_cast<int>(MedidaComparada::Ocupacion)] = c.ocupacion;
+  v[static_cast<int>(MedidaComparada::MargenTotal)] = c.margenTotal;
+  v[static_cast<int>(MedidaComparada::TiempoCalculo)] = c.tiempoCalculo;
+  return v;
+}
 
 DefinicionMedida DefinicionMedida::De(MedidaComparada medida) {
   DefinicionMedida d;

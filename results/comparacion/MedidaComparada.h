@@ -11,6 +11,8 @@
 
 namespace vorsel {
 
+struct Medidas;
+
 enum class MedidaComparada {
   Duracion,           ///< length of the schedule, minutes
   FlujoMedio,         ///< mean of finish - order date, minutes
@@ -28,6 +30,10 @@ inline constexpr int kMedidasComparadas = 9;
 /// The values of the nine measures of one rule, indexed by MedidaComparada;
 /// empty where the measure has no meaning for that calculation.
 using ValoresMedidas = std::array<std::optional<double>, kMedidasComparadas>;
+
+/// The values of the figures of a calculation, rounded as every view of the
+/// comparison shows them (ComparacionReglas::Cifras).
+ValoresMedidas ValoresDe(const Medidas& medidas);
 
 class DefinicionMedida {
   Q_DECLARE_TR_FUNCTIONS(DefinicionMedida)

@@ -5,15 +5,21 @@
 #include <QFont>
 #include <QPalette>
 
+#include "calc/ComparacionReglas.h"
+
 namespace vorsel {
 
 ModeloComparacion::ModeloComparacion(QObject* parent) : QAbstractTableModel(parent) {}
 
 QColor ModeloComparacion::ColorMejor() { return QColor(198, 239, 206); }
 
-void ModeloComparacion::Establecer(const QList<FilaComparacion>& filas, const Formato& formato) {
+void ModeloComparacion::Establecer(const std::vector<ReglaComparada>& reglas, const Formato& formato,
+                                   std::optional<qint64> mejorMakespan) {
   beginResetModel();
-  filas_ = filas;
+  mejorMakespan_ = mejorMakespan;
+  reglas_ = reglas;
+  valores_.clear();
+  for (const ReglaComparada& r : reglas_) valores_.append(ValoresDe(r.medidas));
   formato_ = formato;
   desactualizada_ = false;
   CalcularPuestos();
@@ -25,16 +31,16 @@ void ModeloComparacion::CalcularPuestos() {
   for (int m = 0; m < kMedidasComparadas; ++m) {
     const DefinicionMedida d = DefinicionMedida::De(m);
     QList<std::optional<int>> puestos;
-    for (const FilaComparacion& f : filas_) {
-      const auto& v = f.valores[m];
+    for (const ValoresMedidas& fila : valores_) {
+      const auto& v = fila[m];
       if (!v) {
         puestos.append(std::nullopt);
         continue;
       }
       // Ties share a rank: one more than the number of strictly better values.
       int mejores = 0;
-      for (const FilaComparacion& otra : filas_)
-        if (otra.valores[m] && d.Mejor(*otra.valores[m], *v)) ++mejores;
+      for (const ValoresMedidas& otra : valores_)
+        if (otra[m] && d.Mejor(*otra[m], *v)) ++mejores;
       puestos.append(mejores + 1);
     }
     puestos_.append(puestos);
@@ -44,11 +50,11 @@ void ModeloComparacion::CalcularPuestos() {
 void ModeloComparacion::SetDesactualizada(bool desactualizada) {
   if (desactualizada_ == desactualizada) return;
   desactualizada_ = desactualizada;
-  if (!filas_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  if (!valores_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int ModeloComparacion::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(filas_.size());
+  return parent.isValid() ? 0 : static_cast<int>(valores_.size());
 }
 
 int ModeloComparacion::columnCount(const QModelIndex& parent) const {
@@ -56,8 +62,8 @@ int ModeloComparacion::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeloComparacion::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= filas_.size()) return {};
-  const FilaComparacion& f = filas_.at(index.row());
+  if (!index.isValid() || index.row() >= valores_.size()) return {};
+  const ReglaComparada& f = Regla(index.row());
   if (role == Qt::ForegroundRole && desactualizada_) return QPalette().color(QPalette::Disabled, QPalette::Text);
   switch (index.column()) {
     case ColumnaId:
@@ -81,7 +87,7 @@ QVariant ModeloComparacion::data(const QModelIndex& index, int role) const {
 
 QVariant ModeloComparacion::DatoMedida(int fila, int medida, int role) const {
   if (medida < 0 || medida >= kMedidasComparadas) return {};
-  const std::optional<double>& v = filas_.at(fila).valores[medida];
+  const std::optional<double>& v = valores_.at(fila)[medida];
   const std::optional<int> puesto = puestos_.value(medida).value(fila);
   const bool mejor = puesto && *puesto == 1;
   switch (role) {
@@ -103,7 +109,15 @@ QVariant ModeloComparacion::DatoMedida(int fila, int medida, int role) const {
     case Qt::ToolTipRole: {
       const DefinicionMedida d = DefinicionMedida::De(medida);
       if (!v) return tr("%1: sin sentido en este cálculo.").arg(d.titulo);
-      return tr("%1: puesto %2 de %3.").arg(d.titulo).arg(*puesto).arg(filas_.size());
+      QString texto = tr("%1: puesto %2 de %3.").arg(d.titulo).arg(*puesto).arg(valores_.size());
+      if (d.medida == MedidaComparada::Duracion && mejorMakespan_ && *mejorMakespan_ > 0) {
+        const double distancia = ComparacionReglas::DistanciaMakespan(*v, *mejorMakespan_);
+        texto += QLatin1Char('\n') + tr("Distancia al mejor makespan conocido (%1): %2%3 %")
+                                        .arg(*mejorMakespan_)
+                                        .arg(distancia >= 0 ? QStringLiteral("+") : QString(),
+                                             formato_.TextoNumero(distancia));
+      }
+      return texto;
     }
     default:
       break;

@@ -6,8 +6,11 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <vector>
+
 #include "files/Formato.h"
 #include "results/comparacion/Comparacion.h"
+#include "results/comparacion/MedidaComparada.h"
 
 namespace vorsel {
 
@@ -30,9 +33,11 @@ class ModeloComparacion : public QAbstractTableModel {
 
   explicit ModeloComparacion(QObject* parent = nullptr);
 
-  void Establecer(const QList<FilaComparacion>& filas, const Formato& formato = Formato());
-  const QList<FilaComparacion>& Filas() const { return filas_; }
-  const FilaComparacion& Fila(int fila) const { return filas_.at(fila); }
+  /// mejorMakespan: the best known makespan of the problem, when there is
+  /// one; the length of each rule then tells how far it lands from it.
+  void Establecer(const std::vector<ReglaComparada>& reglas, const Formato& formato = Formato(),
+                  std::optional<qint64> mejorMakespan = std::nullopt);
+  const ReglaComparada& Regla(int fila) const { return reglas_.at(static_cast<std::size_t>(fila)); }
 
   /// The measure of a column (from PrimeraMedida), or -1 for the id and name.
   static int MedidaDeColumna(int columna) { return columna >= PrimeraMedida ? columna - PrimeraMedida : -1; }
@@ -57,10 +62,12 @@ class ModeloComparacion : public QAbstractTableModel {
   QVariant DatoMedida(int fila, int medida, int role) const;
   void CalcularPuestos();
 
-  QList<FilaComparacion> filas_;
+  std::vector<ReglaComparada> reglas_;
+  QList<ValoresMedidas> valores_;
   /// Per measure, the rank of each row.
   QList<QList<std::optional<int>>> puestos_;
   Formato formato_;
+  std::optional<qint64> mejorMakespan_;
   bool desactualizada_ = false;
 };
 

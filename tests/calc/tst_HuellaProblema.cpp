@@ -19,13 +19,11 @@ Q_DECLARE_METATYPE(Cambio)
 
 namespace {
 
+// The worked example as the engine reads it from its database.
 Problema Ejemplo() {
+  prueba::BaseConProblema base(prueba::EjemploTaller());
   Problema p;
-  p.maquinas = {{"M1", 2}, {"M2", 2}};
-  p.piezas = {{"A"}, {"B"}};
-  p.hojaRuta = {{1, "A", "M1", 1, 10.0, 1.0}, {2, "A", "M2", 2, 0.0, 2.0},
-                {3, "B", "M1", 1, 5.0, 2.0},  {4, "B", "M2", 2, 0.0, 1.0}};
-  p.pedidos = {{1, "A", 5.0, A(8, 0), A(9, 0)}, {2, "B", 5.0, A(8, 0), A(9, 0)}};
+  if (!base.Lista() || !PuenteMotor::LeerProblema(&p)) qFatal("%s", qPrintable(base.Error()));
   return p;
 }
 
@@ -68,9 +66,10 @@ void TestHuellaProblema::cambios_data() {
 void TestHuellaProblema::cambios() {
   QFETCH(Cambio, cambio);
   QFETCH(bool, cuenta);
-  Problema p = Ejemplo();
+  const Problema ejemplo = Ejemplo();
+  Problema p = ejemplo;
   cambio(p);
-  QCOMPARE(HuellaProblema::De(p) != HuellaProblema::De(Ejemplo()), cuenta);
+  QCOMPARE(HuellaProblema::De(p) != HuellaProblema::De(ejemplo), cuenta);
 }
 
 // Read from the open database: the same as the problem read by the engine;

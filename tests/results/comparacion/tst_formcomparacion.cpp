@@ -26,21 +26,31 @@ using namespace vorsel;
 using Puestos = QList<QVariant>;  // null where there is no value
 using M = MedidaComparada;
 
-Q_DECLARE_METATYPE(vorsel::FilaComparacion)
+Q_DECLARE_METATYPE(vorsel::ReglaComparada)
 Q_DECLARE_METATYPE(vorsel::Comparacion)
 
 namespace {
 
 constexpr std::nullopt_t kNada = std::nullopt;
 
-FilaComparacion Regla(int id, const QString& nombre, ValoresMedidas valores,
-                      std::optional<std::uint64_t> semilla = std::nullopt) {
-  FilaComparacion f;
-  f.idReglaSec = id;
-  f.nombre = nombre;
-  f.semilla = semilla;
-  f.valores = valores;
-  return f;
+// A rule whose figures are the nine values in the window's order.
+ReglaComparada Regla(int id, const QString& nombre, ValoresMedidas v,
+                     std::optional<std::uint64_t> semilla = std::nullopt) {
+  ReglaComparada r;
+  r.idReglaSec = id;
+  r.nombre = nombre;
+  r.semilla = semilla;
+  Medidas& m = r.medidas;
+  m.duracion = *v[0];
+  m.flujoMedio = v[1];
+  m.retrasoTotal = v[2];
+  m.retrasoMaximo = v[3];
+  m.pedidosRetrasados = static_cast<std::int32_t>(*v[4]);
+  m.pedidosATiempo = static_cast<std::int32_t>(*v[5]);
+  m.ocupacion = v[6];
+  m.margenTotal = *v[7];
+  m.tiempoCalculo = *v[8];
+  return r;
 }
 
 // Four rules with ties, gaps and a value of each sign. Measures in the
@@ -49,8 +59,8 @@ FilaComparacion Regla(int id, const QString& nombre, ValoresMedidas valores,
 Comparacion Cuatro() {
   Comparacion c;
   c.problema = QStringLiteral("taller.tlx");
-  c.momento = QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7));
-  c.filas = {
+  c.todas.momento = QDateTime(QDate(2026, 3, 2), QTime(9, 5, 7));
+  c.todas.reglas = {
       Regla(1, QStringLiteral("Aleatoria"), {130, 55.5, 30, 20, 2, 3, 72.5, 1.25, 0.0123}, 4242),
       Regla(2, QStringLiteral("FIFO"), {100, 60, 0, 0, 0, 5, 94.2, -0.5, 0.0101}),
       Regla(4, QStringLiteral("SPT"), {100, 40.25, 12, 12, 1, 4, 94.2, 2.75, 0.0157}),
@@ -62,7 +72,7 @@ Comparacion Cuatro() {
 // A problem without orders: the order measures have no meaning anywhere.
 Comparacion SinPedidos() {
   Comparacion c = Cuatro();
-  c.filas = {
+  c.todas.reglas = {
       Regla(2, QStringLiteral("FIFO"), {0, kNada, kNada, kNada, 0, 0, kNada, 0, 0.001}),
       Regla(3, QStringLiteral("LIFO"), {0, kNada, kNada, kNada, 0, 0, kNada, 0, 0.002}),
   };
@@ -75,8 +85,8 @@ int Rol(ModeloComparacion::Rol r) { return static_cast<int>(r); }
 std::optional<double> MejorValor(const Comparacion& c, int medida) {
   const bool mayor = DefinicionMedida::De(medida).mayorEsMejor;
   std::optional<double> mejor;
-  for (const FilaComparacion& f : c.filas) {
-    const auto& v = f.valores[medida];
+  for (const ReglaComparada& r : c.todas.reglas) {
+    const std::optional<double> v = ValoresDe(r.medidas)[medida];
     if (v && (!mejor || (mayor ? *v > *mejor : *v < *mejor))) mejor = v;
   }
   return mejor;
@@ -146,7 +156,7 @@ void TestFormComparacion::puestos() {
   QFETCH(int, medida);
   QFETCH(Puestos, esperados);
   ModeloComparacion modelo;
-  modelo.Establecer(comparacion.filas);
+  modelo.Establecer(comparacion.todas.reglas);
   QAbstractItemModelTester tester(&modelo, QAbstractItemModelTester::FailureReportingMode::QtTest);
   const int columna = ModeloComparacion::ColumnaDeMedida(medida);
   Puestos obtenidos;
@@ -166,7 +176,7 @@ void TestFormComparacion::puestos() {
 // has no meaning, the random rule marked with its seed and only it.
 void TestFormComparacion::textos() {
   ModeloComparacion modelo;
-  modelo.Establecer(Cuatro().filas);
+  modelo.Establecer(Cuatro().todas.reglas);
   const auto texto = [&](int fila, int columna) { return modelo.index(fila, columna).data().toString(); };
   QCOMPARE(texto(0, ModeloComparacion::ColumnaNombre), QStringLiteral("Aleatoria (al azar, semilla 4242)"));
   QVERIFY(modelo.index(0, ModeloComparacion::ColumnaNombre).data(Qt::ToolTipRole).toString().contains("4242"));
@@ -178,6 +188,15 @@ void TestFormComparacion::textos() {
   QCOMPARE(texto(2, ModeloComparacion::ColumnaDeMedida(int(M::PedidosATiempo))), QStringLiteral("4"));
   QCOMPARE(texto(3, ModeloComparacion::ColumnaDeMedida(int(M::FlujoMedio))), QStringLiteral("-"));
   QCOMPARE(texto(3, ModeloComparacion::ColumnaDeMedida(int(M::TiempoCalculo))), QStringLiteral("0,0098"));
+
+  // Without a best known makespan the length says nothing about one; with
+  // one, how far each length lands from it.
+  const int duracion = ModeloComparacion::ColumnaDeMedida(int(M::Duracion));
+  QVERIFY(!modelo.index(0, duracion).data(Qt::ToolTipRole).toString().contains("makespan"));
+  modelo.Establecer(Cuatro().todas.reglas, Formato(), 104);
+  QVERIFY2(modelo.index(0, duracion).data(Qt::ToolTipRole).toString().endsWith("(104): +25 %"),
+           qPrintable(modelo.index(0, duracion).data(Qt::ToolTipRole).toString()));
+  QVERIFY(modelo.index(1, duracion).data(Qt::ToolTipRole).toString().endsWith("(104): -3,85 %"));
 
   QStringList cabeceras;
   for (int c = 0; c < modelo.columnCount(); ++c)
@@ -296,18 +315,18 @@ void TestFormComparacion::calcularConLaRegla() {
   QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, celda);
   QTest::mouseDClick(tabla->viewport(), Qt::LeftButton, {}, celda);
   QCOMPARE(pedidas.count(), 1);
-  QCOMPARE(pedidas.takeFirst().at(0).value<FilaComparacion>().idReglaSec, 4);
+  QCOMPARE(pedidas.takeFirst().at(0).value<ReglaComparada>().idReglaSec, 4);
 
   QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, CentroCelda(tabla, 2, ModeloComparacion::ColumnaId));
   QTest::mouseClick(ventana.BotonCalcular(), Qt::LeftButton);
   QCOMPARE(pedidas.count(), 1);
-  const auto aleatoria = pedidas.takeFirst().at(0).value<FilaComparacion>();
+  const auto aleatoria = pedidas.takeFirst().at(0).value<ReglaComparada>();
   QCOMPARE(aleatoria.idReglaSec, 1);
   QCOMPARE(aleatoria.semilla, std::optional<std::uint64_t>(4242));
 
   ventana.MenuTabla()->actions().first()->trigger();
   QCOMPARE(pedidas.count(), 1);
-  QCOMPARE(pedidas.takeFirst().at(0).value<FilaComparacion>().idReglaSec, 1);
+  QCOMPARE(pedidas.takeFirst().at(0).value<ReglaComparada>().idReglaSec, 1);
 }
 
 void TestFormComparacion::exportarDesdeElMenu() {
@@ -330,6 +349,7 @@ void TestFormComparacion::tituloYDesactualizada() {
   QCOMPARE(ventana.windowTitle(), QStringLiteral("Comparación de reglas — taller.tlx — 2/3/2026 9:05:07"));
   QVERIFY(!ventana.isModal());
   QVERIFY(!ventana.Aviso()->isVisible());
+  QVERIFY(!ventana.MejorMakespan()->isVisible());
 
   ventana.SetDesactualizada(true);
   QVERIFY(ventana.Aviso()->isVisible());
@@ -337,9 +357,13 @@ void TestFormComparacion::tituloYDesactualizada() {
   QCOMPARE(ventana.Tabla()->model()->rowCount(), 4);
   QCOMPARE(ventana.Tabla()->model()->index(1, 2).data().toString(), QStringLiteral("100"));
 
-  ventana.Establecer(SinPedidos());
+  Comparacion conCota = SinPedidos();
+  conCota.mejorMakespan = 55;
+  ventana.Establecer(conCota);
   QVERIFY(!ventana.Aviso()->isVisible());
   QVERIFY(!ventana.Desactualizada());
+  QVERIFY(ventana.MejorMakespan()->isVisible());
+  QVERIFY(ventana.MejorMakespan()->text().startsWith(QStringLiteral("Mejor makespan conocido: 55 min")));
 }
 
 // The chart has the tool bar of every chart of the program.
