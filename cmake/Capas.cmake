@@ -19,6 +19,7 @@ set(VORSEL_CAPAS
   "results/estadisticas: results/graficos db base vorsel/engine"
   "results/gantt: results/graficos db base vorsel/engine"
   "results/cargas: results/graficos db base vorsel/engine"
+  "results/comparacion: results/graficos calc db base vorsel/engine"
   "results/calculo: results/gantt results/cargas results/graficos calc db/modelos files db base vorsel/engine"
   "about:"
   "shell: about results/calculo results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"

@@ -135,11 +135,11 @@ FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
           [this](const QModelIndex& actual) {
             ActualizaBoton();
             const int m = ModeloComparacion::MedidaDeColumna(actual.column());
-            if (actual.isValid() && m >= 0) SetMedidaGrafico(m);
+            if (actual.isValid() && m >= 0) PonerMedidaGrafico(m);
           });
   connect(cabecera, &QHeaderView::sectionClicked, this, [this](int columna) {
     const int m = ModeloComparacion::MedidaDeColumna(columna);
-    if (m >= 0) SetMedidaGrafico(m);
+    if (m >= 0) PonerMedidaGrafico(m);
   });
   connect(medida_, &QComboBox::currentIndexChanged, this, &FormComparacion::RellenaGrafico);
   // The chart follows the table's order and its highlight.
@@ -180,14 +180,14 @@ void FormComparacion::Establecer(const Comparacion& comparacion, const Formato& 
   ActualizaBoton();
 }
 
-void FormComparacion::SetDesactualizada(bool desactualizada) {
-  modelo_->SetDesactualizada(desactualizada);
+void FormComparacion::PonerDesactualizada(bool desactualizada) {
+  modelo_->PonerDesactualizada(desactualizada);
   aviso_->setVisible(desactualizada);
 }
 
 bool FormComparacion::Desactualizada() const { return modelo_->Desactualizada(); }
 
-void FormComparacion::SetMedidaGrafico(int medida) {
+void FormComparacion::PonerMedidaGrafico(int medida) {
   if (medida < 0 || medida >= kMedidasComparadas) return;
   medida_->setCurrentIndex(medida);
 }

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/comparacion/Comparacion.h"
 
 class QAction;
@@ -44,11 +44,11 @@ class FormComparacion : public QDialog {
 
   /// The problem has changed since the run: the figures stay, greyed, under
   /// the notice "El problema ha cambiado desde este cálculo".
-  void SetDesactualizada(bool desactualizada);
+  void PonerDesactualizada(bool desactualizada);
   bool Desactualizada() const;
 
   /// The measure the chart shows (a MedidaComparada).
-  void SetMedidaGrafico(int medida);
+  void PonerMedidaGrafico(int medida);
   int MedidaGrafico() const;
 
   /// The rule of the current row of the table, if there is one.

@@ -31,13 +31,13 @@ ConfiguracionBarra Configuracion() {
 GraficoComparacion::GraficoComparacion(QWidget* padre)
     : PanelGrafico(QStringLiteral("ChartComparacion"), Configuracion(), padre) {
   Grafico* g = GraficoPanel();
-  g->SetLeyendaVisible(false);
-  g->SetTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
-  g->SetTipoEje(g->yAxis, Grafico::TipoEje::Numero);
+  g->PonerLeyendaVisible(false);
+  g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);
+  g->PonerTipoEje(g->yAxis, Grafico::TipoEje::Numero);
   serie_ = g->AgregaSerieBarras(tr("Reglas"));
   serie_->setObjectName(QStringLiteral("SeriesComparacion"));
-  serie_->SetColor(QColor(120, 144, 176));
-  serie_->SetMarcasVisibles(true);
+  serie_->PonerColor(QColor(120, 144, 176));
+  serie_->PonerMarcasVisibles(true);
   Barra()->setObjectName(QStringLiteral("BarraComparacion"));
 }
 
@@ -47,7 +47,7 @@ void GraficoComparacion::Rellena(const QAbstractItemModel* tabla, int medida) {
   medida_ = medida;
   const DefinicionMedida d = DefinicionMedida::De(medida);
   Grafico* g = GraficoPanel();
-  g->SetTitulo(tr("%1 (%2)").arg(d.TituloConUnidad(), d.mayorEsMejor ? tr("mayor es mejor") : tr("menor es mejor")));
+  g->PonerTitulo(tr("%1 (%2)").arg(d.TituloConUnidad(), d.mayorEsMejor ? tr("mayor es mejor") : tr("menor es mejor")));
   const int columna = ModeloComparacion::ColumnaDeMedida(medida);
   const int valor = static_cast<int>(ModeloComparacion::Rol::Valor);
   QList<PuntoGrafico> puntos;
@@ -68,8 +68,8 @@ void GraficoComparacion::Rellena(const QAbstractItemModel* tabla, int medida) {
     puntos.append(p);
   }
   serie_->EstablecePuntos(puntos);
-  g->SetEtiquetasEje(g->xAxis, etiquetas);
-  g->SetNota(filas > 0 && puntos.isEmpty() ? tr("Sin valores: la medida no tiene sentido en este cálculo.")
+  g->PonerEtiquetasEje(g->xAxis, etiquetas);
+  g->PonerNota(filas > 0 && puntos.isEmpty() ? tr("Sin valores: la medida no tiene sentido en este cálculo.")
                                            : QString());
   g->AjustaRangos();
   // Every rule keeps its place on the axis, also those without a bar.

@@ -47,7 +47,7 @@ void ModeloComparacion::CalcularPuestos() {
   }
 }
 
-void ModeloComparacion::SetDesactualizada(bool desactualizada) {
+void ModeloComparacion::PonerDesactualizada(bool desactualizada) {
   if (desactualizada_ == desactualizada) return;
   desactualizada_ = desactualizada;
   if (!valores_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/comparacion/Comparacion.h"
 #include "results/comparacion/MedidaComparada.h"
 
@@ -47,7 +47,7 @@ class ModeloComparacion : public QAbstractTableModel {
   QList<std::optional<int>> Puestos(int medida) const { return puestos_.value(medida); }
 
   /// Marks every figure as belonging to a problem that has changed since.
-  void SetDesactualizada(bool desactualizada);
+  void PonerDesactualizada(bool desactualizada);
   bool Desactualizada() const { return desactualizada_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -17,7 +17,7 @@
 #include "results/comparacion/GraficoComparacion.h"
 #include "results/comparacion/ModeloComparacion.h"
 #include "results/comparacion/OrdenComparacion.h"
-#include "results/graficos/BarraGrafico.h"
+#include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 
@@ -292,10 +292,10 @@ void TestFormComparacion::graficoSigueALaTabla() {
 void TestFormComparacion::graficoSinValores() {
   FormComparacion ventana;
   ventana.Establecer(SinPedidos());
-  ventana.SetMedidaGrafico(int(M::RetrasoMaximo));
+  ventana.PonerMedidaGrafico(int(M::RetrasoMaximo));
   QVERIFY(ventana.GraficoMedida()->Serie()->Puntos().isEmpty());
   QVERIFY(!ventana.GraficoMedida()->GraficoPanel()->Nota().isEmpty());
-  ventana.SetMedidaGrafico(int(M::Duracion));
+  ventana.PonerMedidaGrafico(int(M::Duracion));
   QCOMPARE(ventana.GraficoMedida()->Serie()->Puntos().size(), 2);
   QVERIFY(ventana.GraficoMedida()->GraficoPanel()->Nota().isEmpty());
 }
@@ -351,7 +351,7 @@ void TestFormComparacion::tituloYDesactualizada() {
   QVERIFY(!ventana.Aviso()->isVisible());
   QVERIFY(!ventana.MejorMakespan()->isVisible());
 
-  ventana.SetDesactualizada(true);
+  ventana.PonerDesactualizada(true);
   QVERIFY(ventana.Aviso()->isVisible());
   QCOMPARE(ventana.Aviso()->text(), QStringLiteral("El problema ha cambiado desde este cálculo"));
   QCOMPARE(ventana.Tabla()->model()->rowCount(), 4);
@@ -369,11 +369,11 @@ void TestFormComparacion::tituloYDesactualizada() {
 // The chart has the tool bar of every chart of the program.
 void TestFormComparacion::barraDelGrafico() {
   FormComparacion ventana;
-  BarraGrafico* barra = ventana.GraficoMedida()->Barra();
+  BarraHerramientasGrafico* barra = ventana.GraficoMedida()->Barra();
   using H = HerramientaGrafico;
   for (H h : {H::Copiar, H::Guardar, H::Imprimir, H::Vista3D, H::Marcas, H::Fondo, H::Editor}) {
     QVERIFY(barra->Accion(h));
-    QCOMPARE(barra->Accion(h)->toolTip(), BarraGrafico::Hint(h, TextosBarra::Estadisticas));
+    QCOMPARE(barra->Accion(h)->toolTip(), BarraHerramientasGrafico::Hint(h, TextosBarra::Estadisticas));
   }
   QVERIFY(barra->Accion(H::Vista3D)->isChecked());
   QVERIFY(ventana.GraficoMedida()->GraficoPanel()->Vista3D());
