@@ -24,6 +24,7 @@ set(VORSEL_CAPAS
   "about:"
   "shell: about results/calculo results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
   "app: shell results/calculo about"
+  "app/capturas: shell results/calculo about db base vorsel/engine"
   "bench: calc db base vorsel/engine"
   "tests: *"
 )

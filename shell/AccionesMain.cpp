@@ -42,6 +42,7 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
   Crear(I::Hastafecha1, "Hastafecha1", tr("&Hasta fecha ..."), tr("Simulación hasta fecha ..."));
   Crear(I::Estadodebuffers1, "Estadodebuffers1", tr("&Estado de buffers"));
   Crear(I::Grficos1, "Grficos1", tr("&Gráficos"), tr("Estadísticas gráficas"));
+  Crear(I::Guiadeuso1, "Guiadeuso1", tr("&Guía de uso"))->setShortcut(QKeySequence(Qt::Key_F1));
   Crear(I::Acercade1, "Acercade1", tr("&Acerca de ..."));
   QAction* gantt = Crear(I::TBGANTT, "TBGANTT", tr("Gantt automático"),
                          tr("Activar para refrescar el gráfico de Gantt y recalcular cargas automáticamente"));
@@ -128,6 +129,7 @@ void AccionesMain::CrearMenus(QMainWindow* ventana) {
 
   QMenu* ayuda = barra->addMenu(tr("&Ayuda"));
   ayuda->setObjectName(QStringLiteral("Ayuda1"));
+  ayuda->addAction(Accion(I::Guiadeuso1));
   ayuda->addAction(Accion(I::Acercade1));
 }
 

@@ -41,6 +41,7 @@ enum class IdAccion {
   Hastafecha1,
   Estadodebuffers1,
   Grficos1,
+  Guiadeuso1,
   Acercade1,
   TBGANTT,
   ImportarInstancia,  ///< "&Importar instancia clásica ..."

@@ -12,6 +12,7 @@
 
 #include "about/AboutBox.h"
 #include "about/IconoVorsel.h"
+#include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
 #include "db/modelos/ModeloTabla.h"
@@ -152,6 +153,7 @@ void FormMain::ConectarAcciones() {
   al(I::Generaraleatoriamente1, [this] { ordenes_->Generar(Generador::HojaRuta); });
   al(I::Generaraleatoriamente2, [this] { ordenes_->Generar(Generador::Pedidos); });
   al(I::Refrescar1, [this] { Pendiente(calculo_->RefrescarGantt()); });
+  al(I::Guiadeuso1, [this] { VentanaGuia::Mostrar(this); });
   al(I::Acercade1, [this] {
     AboutBox caja(this);
     caja.exec();

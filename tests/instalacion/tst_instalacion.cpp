@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a package installs it: the files under /usr of a scratch
 // root, and what a desktop reads there (menu entry, icons, file types, the
-// guide files).
+// guide).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,8 +12,16 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include "about/VentanaGuia.h"
+
+using namespace vorsel;
 
 namespace {
 
@@ -78,6 +86,7 @@ class PruebaInstalacion : public QObject {
   void entradaEscritorio();
   void tiposMime_data();
   void tiposMime();
+  void guia();
 };
 
 void PruebaInstalacion::ficheros() {
@@ -203,6 +212,29 @@ void PruebaInstalacion::tiposMime() {
   if (tipo == QLatin1String("application/x-vorsel-problema")) QVERIFY(visto.inherits(QStringLiteral("text/plain")));
   if (tipo == QLatin1String("application/x-vorsel-taller"))
     QVERIFY(visto.inherits(QStringLiteral("application/vnd.sqlite3")));
+}
+
+void PruebaInstalacion::guia() {
+  // Found in the system's data folders, as /usr/bin/vorsel finds it.
+  QCOMPARE(VentanaGuia::RutaGuia(), Usr(QStringLiteral("share/vorsel/guia/guia.md")));
+  VentanaGuia ventana;
+  const QTextDocument* documento = ventana.Navegador()->document();
+  QVERIFY(documento->toPlainText().startsWith(QStringLiteral("Guía de uso")));
+  // Every picture it shows is there.
+  int imagenes = 0;
+  for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat formato = it.fragment().charFormat();
+      if (!formato.isImageFormat()) continue;
+      const QString nombre = formato.toImageFormat().name();
+      const QVariant recurso = documento->resource(QTextDocument::ImageResource, QUrl(nombre));
+      const QImage imagen = recurso.typeId() == QMetaType::QByteArray ? QImage::fromData(recurso.toByteArray())
+                                                                     : recurso.value<QImage>();
+      QVERIFY2(!imagen.isNull(), qPrintable(nombre));
+      ++imagenes;
+    }
+  }
+  QVERIFY(imagenes > 0);
 }
 
 QTEST_MAIN(PruebaInstalacion)

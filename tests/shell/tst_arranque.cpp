@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the installed program, whose folder the user cannot write:
 // the settings file and the default database in the user's own folders, the
-// default database made with the first example.
+// default database made with the first example. The guide that F1 opens.
 #include <QDir>
 #include <QFile>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "BaseDatosPrueba.h"
 #include "DialogosPrueba.h"
+#include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
 #include "shell/FormMain.h"
 #include "shell/RejillaDatos.h"
@@ -41,6 +43,7 @@ class PruebaArranque : public QObject {
   void cleanup();
   void instalado_data();
   void instalado();
+  void guiaConF1();
 
  private:
   std::unique_ptr<QTemporaryDir> raiz_;
@@ -115,6 +118,28 @@ void PruebaArranque::instalado() {
   QCOMPARE(Leer(ini), defecto.toUtf8() + "\n");
   QCOMPARE(QDir(donde_.programa).entryList(QDir::Files | QDir::Hidden), QStringList{});
   QVERIFY(!QFileInfo::exists(donde_.trabajo));
+}
+
+// F1 opens the guide found beside the program, in the program's own
+// window; pressed again, it brings the same window back.
+void PruebaArranque::guiaConF1() {
+  QVERIFY(ventana_->Arrancar(donde_));
+  ventana_->show();
+  ventana_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+  QTest::keyClick(ventana_.get(), Qt::Key_F1);
+  auto* guia = ventana_->findChild<VentanaGuia*>();
+  QVERIFY(guia && guia->isVisible());
+  QVERIFY(!VentanaGuia::RutaGuia().isEmpty());
+  QCOMPARE(guia->Navegador()->source(), QUrl::fromLocalFile(VentanaGuia::RutaGuia()));
+  QVERIFY(guia->Navegador()->document()->toPlainText().startsWith(QStringLiteral("Guía de uso")));
+
+  guia->close();
+  ventana_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+  QTest::keyClick(ventana_.get(), Qt::Key_F1);
+  QCOMPARE(ventana_->findChildren<VentanaGuia*>().size(), 1);
+  QVERIFY(guia->isVisible());
 }
 
 QTEST_MAIN(PruebaArranque)

@@ -292,7 +292,7 @@ void PruebaFormMain::mapaDeMenus_data() {
                                                 "&Ver repositorio de información", "Calcular &todas las reglas"};
   QTest::newRow("Simulación") << "Si&mulación" << QStringList{"&Hasta fecha ...", "&Estado de buffers"};
   QTest::newRow("Estadísticas") << "&Estadísticas" << QStringList{"&Gráficos"};
-  QTest::newRow("Ayuda") << "&Ayuda" << QStringList{"&Acerca de ..."};
+  QTest::newRow("Ayuda") << "&Ayuda" << QStringList{"&Guía de uso", "&Acerca de ..."};
 }
 
 // The menus with their captions and accelerator marks ("" is a separator).
