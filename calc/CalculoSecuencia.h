@@ -36,6 +36,7 @@ class CalculoSecuencia {
   bool Gantt() const { return gantt_; }
   /// Seed of the random rule; empty (the default) re-seeds it from the clock.
   void PonerSemilla(std::optional<std::uint64_t> semilla) { semilla_ = semilla; }
+  std::optional<std::uint64_t> Semilla() const { return semilla_; }
   /// The clock that measures the computing time.
   void PonerReloj(Reloj reloj) { reloj_ = std::move(reloj); }
 

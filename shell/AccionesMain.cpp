@@ -39,6 +39,7 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
   Crear(I::Verrepositoriodeinformacin1, "Verrepositoriodeinformacin1",
         tr("&Ver repositorio de información"), tr("Ver repositorio de información"));
   Crear(I::Calculartodaslasreglas1, "Calculartodaslasreglas1", tr("Calcular &todas las reglas"));
+  Crear(I::CompararReglas, "Compararreglas1", tr("Com&parar reglas ..."), tr("Comparar reglas"));
   Crear(I::Hastafecha1, "Hastafecha1", tr("&Hasta fecha ..."), tr("Simulación hasta fecha ..."));
   Crear(I::Estadodebuffers1, "Estadodebuffers1", tr("&Estado de buffers"));
   Crear(I::Grficos1, "Grficos1", tr("&Gráficos"), tr("Estadísticas gráficas"));
@@ -63,6 +64,7 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
   Accion(I::Hastafecha1)->setIcon(icono(QStyle::SP_MediaSeekForward));
   Accion(I::Verrepositoriodeinformacin1)->setIcon(icono(QStyle::SP_FileDialogContentsView));
   Accion(I::Grficos1)->setIcon(icono(QStyle::SP_FileDialogDetailedView));
+  Accion(I::CompararReglas)->setIcon(IconosDibujados::CompararReglas());
   gantt->setIcon(IconoVorsel::Icono());
 
   CrearMenus(ventana);
@@ -115,7 +117,7 @@ void AccionesMain::CrearMenus(QMainWindow* ventana) {
   secuenciacion_ = barra->addMenu(tr("&Secuenciación"));
   secuenciacion_->setObjectName(QStringLiteral("Secuenciacin1"));
   for (I id : {I::Calcular1, I::Informacinsobreclculo1, I::Verrepositoriodeinformacin1,
-               I::Calculartodaslasreglas1})
+               I::Calculartodaslasreglas1, I::CompararReglas})
     secuenciacion_->addAction(Accion(id));
 
   QMenu* simulacion = barra->addMenu(tr("Si&mulación"));
@@ -152,7 +154,8 @@ void AccionesMain::CrearBarra(QMainWindow* ventana) {
       {I::Recalcular1, "ToolButton16"},  {I::Cerrar1, nullptr},
       {I::Seleccionarregladesecuenciacin1, "ToolButton45"}, {I::Calcular1, "ToolButton18"},
       {I::Hastafecha1, "ToolButton40"},  {I::Cerrar1, nullptr},
-      {I::Verrepositoriodeinformacin1, "ToolButton44"}, {I::Cerrar1, nullptr},
+      {I::Verrepositoriodeinformacin1, "ToolButton44"}, {I::CompararReglas, "TBCompararReglas"},
+      {I::Cerrar1, nullptr},
       {I::Grficos1, "ToolButton35"},     {I::Cerrar1, nullptr},
       {I::TBGANTT, "TBGANTT"},
   };

@@ -45,6 +45,7 @@ enum class IdAccion {
   Acercade1,
   TBGANTT,
   ImportarInstancia,  ///< "&Importar instancia clásica ..."
+  CompararReglas,     ///< "Com&parar reglas ..."
 };
 
 class AccionesMain : public QObject {

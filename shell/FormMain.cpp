@@ -142,6 +142,7 @@ void FormMain::ConectarAcciones() {
   al(I::Informacinsobreclculo1, [this] { Pendiente(calculo_->InformacionCalculo()); });
   al(I::Verrepositoriodeinformacin1, [this] { Pendiente(calculo_->VerRepositorio()); });
   al(I::Calculartodaslasreglas1, [this] { Pendiente(calculo_->CalcularTodasLasReglas()); });
+  al(I::CompararReglas, [this] { Pendiente(calculo_->CompararReglas()); });
   al(I::Seleccionarregladesecuenciacin1, [this] { Pendiente(calculo_->SeleccionarRegla()); });
   al(I::Hastafecha1, [this] { Pendiente(calculo_->HastaFecha()); });
   al(I::Estadodebuffers1, [this] { Pendiente(calculo_->EstadoBuffers()); });

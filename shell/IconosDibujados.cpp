@@ -55,4 +55,19 @@ QIcon IconosDibujados::Colores() {
   });
 }
 
+QIcon IconosDibujados::CompararReglas() {
+  return Dibujar([](QPainter& p, qreal l) {
+    const qreal alturas[] = {0.62, 0.34, 0.78};
+    const qreal ancho = l * 0.22;
+    const qreal base = l * 0.9;
+    p.setPen(QPen(QColor(40, 40, 40), qMax(1.0, l / 24)));
+    for (int i = 0; i < 3; ++i) {
+      p.setBrush(i == 1 ? QColor(67, 160, 71) : QColor(120, 144, 176));
+      const qreal alto = l * alturas[i];
+      p.drawRect(QRectF(l * 0.1 + i * (ancho + l * 0.07), base - alto, ancho, alto));
+    }
+    p.drawLine(QPointF(l * 0.04, base), QPointF(l * 0.96, base));
+  });
+}
+
 }  // namespace vorsel

@@ -12,6 +12,8 @@ class IconosDibujados {
   static QIcon BaseDatos();
   /// Three colour swatches, for choosing a part's colour.
   static QIcon Colores();
+  /// Bars of different heights, the shortest in green: comparing the rules.
+  static QIcon CompararReglas();
 };
 
 }  // namespace vorsel

@@ -20,6 +20,7 @@ class OrdenesCalculo {
   virtual bool InformacionCalculo() { return false; }
   virtual bool VerRepositorio() { return false; }
   virtual bool CalcularTodasLasReglas() { return false; }
+  virtual bool CompararReglas() { return false; }
   virtual bool SeleccionarRegla() { return false; }
   virtual bool HastaFecha() { return false; }
   virtual bool EstadoBuffers() { return false; }

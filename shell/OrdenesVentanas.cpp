@@ -5,17 +5,21 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 
 #include <algorithm>
 
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/FormMemo.h"
 #include "results/calculo/FormSelRegla.h"
+#include "results/calculo/OrdenesComparacion.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "results/cargas/PanelCargas.h"
+#include "results/comparacion/FormComparacion.h"
 #include "results/gantt/PanelGantt.h"
 #include "shell/AccionesMain.h"
 #include "shell/FormMain.h"
+#include "shell/OrdenesMain.h"
 #include "shell/PaginaCargas.h"
 #include "shell/PaginaGantt.h"
 #include "shell/RejillaDatos.h"
@@ -50,6 +54,17 @@ VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& d
   QObject::connect(ventanas, &VentanasCalculo::graficoMaquinasRelleno, &ventana,
                    [&ventana] { ventana.Rejilla(QStringLiteral("DBGrid11"))->IrAlUltimo(); });
 
+  // The comparison window names the problem file, and a rule calculated
+  // from it shows its schedule at once.
+  OrdenesComparacion& comparacion = ventanas->Comparacion();
+  comparacion.PonerNombreProblema([&ventana] { return ventana.Ordenes().FicheroProblema(); });
+  QObject::connect(comparacion.Ventana(), &FormComparacion::calcularRegla, &comparacion,
+                   &OrdenesComparacion::CalcularConRegla);
+  QObject::connect(comparacion.Ventana(), &FormComparacion::exportarSolicitado, &comparacion,
+                   &OrdenesComparacion::Exportar);
+  QObject::connect(&comparacion, &OrdenesComparacion::reglaCalculada, &ventana,
+                   [&ventana] { ventana.Paginas()->setCurrentIndex(FormMain::Gantt); });
+
   ventana.PonerOrdenesCalculo(std::make_unique<OrdenesVentanas>(*ventanas));
   // The loads were worked out at start-up, before the charts existed.
   ventanas->RellenaGraficoPiezas();
@@ -71,6 +86,8 @@ bool OrdenesVentanas::CalcularTodasLasReglas() {
   ventanas_.CalcularTodasLasReglas();
   return true;
 }
+
+bool OrdenesVentanas::CompararReglas() { return ventanas_.Comparacion().CompararReglas(); }
 
 bool OrdenesVentanas::SeleccionarRegla() {
   ventanas_.SeleccionarRegla();

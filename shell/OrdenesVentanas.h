@@ -26,6 +26,7 @@ class OrdenesVentanas : public OrdenesCalculo {
   bool InformacionCalculo() override;
   bool VerRepositorio() override;
   bool CalcularTodasLasReglas() override;
+  bool CompararReglas() override;
   bool SeleccionarRegla() override;
   bool HastaFecha() override;
   bool EstadoBuffers() override;

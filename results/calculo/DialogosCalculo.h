@@ -27,6 +27,16 @@ class DialogosCalculo {
   /// Shows a window modally and returns its result when it is closed.
   virtual int Modal(QDialog* ventana) = 0;
 
+  // The two below belong to the comparison window alone; dialogs made for
+  // other windows need not answer them (nothing shown, the export cancelled).
+
+  /// A notice that needs no decision: caption titulo, information icon, OK.
+  virtual void Informacion(QWidget* /*padre*/, const QString& /*titulo*/, const QString& /*texto*/) {}
+  /// The save dialog of "Exportar a texto", as the grids' export has it:
+  /// caption "Exportar a texto", filter "Fichero de texto (*.txt)", without
+  /// asking about replacing a file; empty on cancel.
+  virtual QString FicheroExportar(QWidget* /*padre*/) { return {}; }
+
  protected:
   DialogosCalculo() = default;
   DialogosCalculo(const DialogosCalculo&) = default;

@@ -21,8 +21,10 @@ void DialogosCalculoQt::Error(QWidget* padre, const QString& texto) {
   QMessageBox::critical(padre, QCoreApplication::applicationName(), texto);
 }
 
-QString DialogosCalculoQt::FicheroTexto(QWidget* padre) {
-  QFileDialog dialogo(padre, QCoreApplication::translate("DialogosCalculo", "Guardar repositorio"), QString(),
+namespace {
+
+QString FicheroDeTexto(QWidget* padre, const QString& titulo) {
+  QFileDialog dialogo(padre, titulo, QString(),
                       QCoreApplication::translate("DialogosCalculo", "Fichero de texto (*.txt)"));
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
@@ -30,6 +32,20 @@ QString DialogosCalculoQt::FicheroTexto(QWidget* padre) {
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString DialogosCalculoQt::FicheroTexto(QWidget* padre) {
+  return FicheroDeTexto(padre, QCoreApplication::translate("DialogosCalculo", "Guardar repositorio"));
+}
+
+QString DialogosCalculoQt::FicheroExportar(QWidget* padre) {
+  return FicheroDeTexto(padre, QCoreApplication::translate("DialogosCalculo", "Exportar a texto"));
+}
+
+void DialogosCalculoQt::Informacion(QWidget* padre, const QString& titulo, const QString& texto) {
+  QMessageBox::information(padre, titulo, texto);
 }
 
 QPrinter* DialogosCalculoQt::Impresora(QWidget* padre) {

@@ -13,6 +13,8 @@ class DialogosCalculoQt : public DialogosCalculo {
   QString FicheroTexto(QWidget* padre) override;
   QPrinter* Impresora(QWidget* padre) override;
   int Modal(QDialog* ventana) override;
+  void Informacion(QWidget* padre, const QString& titulo, const QString& texto) override;
+  QString FicheroExportar(QWidget* padre) override;
 };
 
 }  // namespace vorsel

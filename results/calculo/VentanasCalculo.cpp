@@ -20,6 +20,7 @@
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/FormMemo.h"
 #include "results/calculo/FormSelRegla.h"
+#include "results/calculo/OrdenesComparacion.h"
 #include "results/cargas/PanelCargas.h"
 #include "results/gantt/PanelGantt.h"
 
@@ -38,6 +39,7 @@ VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelo
   gantt_ = new PanelGantt(ventana_);
   graficoPiezas_ = new PanelCargas(DefinicionPanelCargas::Piezas(), ventana_);
   graficoMaquinas_ = new PanelCargas(DefinicionPanelCargas::Maquinas(), ventana_);
+  comparacion_ = new OrdenesComparacion(*this, dialogos_, modelos_, ventana_);
 
   connect(info_, &FormInfo::enviarADatos, this, &VentanasCalculo::EnviarADatos);
   connect(gantt_, &PanelGantt::duracionProgramaPedida, this, &VentanasCalculo::DuracionPrograma);
@@ -81,7 +83,10 @@ bool VentanasCalculo::Calcular() {
 bool VentanasCalculo::CalcularTodasLasReglas() {
   if (!dialogos_.Confirmar(ventana_, tr("¿Calcular todas las reglas?"))) return true;
   QString error;
+  // The comparison window takes no command while the run lasts.
+  comparacion_->PonerDisponible(false);
   const bool ok = calculo_->CalcularTodasLasReglas(&error);
+  comparacion_->PonerDisponible(true);
   return Informa(ok, error);
 }
 
@@ -231,6 +236,9 @@ void VentanasCalculo::ProgresoTodasLasReglas(int porcentaje) {
 
 void VentanasCalculo::TerminarTodasLasReglas(bool completo) {
   info_->OcultaSinBloquear();
+  // The comparison comes up behind the repository, which is still shown.
+  comparacion_->PonerDisponible(true);
+  comparacion_->TrasCalcularTodas();
   if (completo) ModalMemo();
 }
 

@@ -23,6 +23,7 @@ class FormInfo;
 class FormMemo;
 class FormSelRegla;
 class ModelosDatos;
+class OrdenesComparacion;
 class PanelCargas;
 class PanelGantt;
 
@@ -52,11 +53,13 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   PanelCargas* GraficoMaquinas() const { return graficoMaquinas_; }
   EstadoCalculo& Estado() { return estado_; }
   CalculoSecuencia& Calculo() const { return *calculo_; }
+  /// The window "Comparación de reglas" and its commands.
+  OrdenesComparacion& Comparacion() const { return *comparacion_; }
 
   /// "&Calcular": with each machine's own rule.
   bool Calcular();
   /// "Calcular &todas las reglas", after the question "¿Calcular todas las
-  /// reglas?".
+  /// reglas?". At the end the comparison window shows the run.
   bool CalcularTodasLasReglas();
   /// "&Seleccionar regla de secuenciación ...".
   bool SeleccionarRegla();
@@ -128,6 +131,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   PanelGantt* gantt_ = nullptr;
   PanelCargas* graficoPiezas_ = nullptr;
   PanelCargas* graficoMaquinas_ = nullptr;
+  OrdenesComparacion* comparacion_ = nullptr;
   int cursores_ = 0;
   QString errorVistas_;
   /// Row count and last IdTarea of ProgTareas when the chart was filled.

@@ -289,7 +289,8 @@ void PruebaFormMain::mapaDeMenus_data() {
   QTest::newRow("Gantt") << "&Gantt" << QStringList{"&Refrescar"};
   QTest::newRow("Secuenciación") << "&Secuenciación"
                                  << QStringList{"&Calcular", "&Información sobre cálculo",
-                                                "&Ver repositorio de información", "Calcular &todas las reglas"};
+                                                "&Ver repositorio de información", "Calcular &todas las reglas",
+                                                "Com&parar reglas ..."};
   QTest::newRow("Simulación") << "Si&mulación" << QStringList{"&Hasta fecha ...", "&Estado de buffers"};
   QTest::newRow("Estadísticas") << "&Estadísticas" << QStringList{"&Gráficos"};
   QTest::newRow("Ayuda") << "&Ayuda" << QStringList{"&Guía de uso", "&Acerca de ..."};
@@ -319,7 +320,7 @@ void PruebaFormMain::barraDeHerramientas() {
       {"ToolButton16", "Recalcular cargas"}, {"", ""},
       {"ToolButton45", "Seleccionar regla de secuenciación"}, {"ToolButton18", "Calcular secuenciación"},
       {"ToolButton40", "Simulación hasta fecha ..."}, {"", ""},
-      {"ToolButton44", "Ver repositorio de información"}, {"", ""},
+      {"ToolButton44", "Ver repositorio de información"}, {"TBCompararReglas", "Comparar reglas"}, {"", ""},
       {"ToolButton35", "Estadísticas gráficas"}, {"", ""},
       {"TBGANTT", "Activar para refrescar el gráfico de Gantt y recalcular cargas automáticamente"},
   };
