@@ -17,7 +17,7 @@ set(VORSEL_CAPAS
   "cli: calc generators files db base vorsel/engine"
   "results/graficos: base vorsel/engine"
   "results/estadisticas: results/graficos db base vorsel/engine"
-  "results/gantt: results/graficos db base vorsel/engine"
+  "results/gantt: results/graficos calc db base vorsel/engine"
   "results/cargas: results/graficos db base vorsel/engine"
   "results/comparacion: results/graficos calc db base vorsel/engine"
   "results/calculo: results/comparacion results/gantt results/cargas results/graficos calc db/modelos files db base vorsel/engine"
@@ -25,7 +25,7 @@ set(VORSEL_CAPAS
   "shell: about results/calculo results/comparacion results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
   "app: shell results/calculo about"
   "app/capturas: shell results/calculo about db base vorsel/engine"
-  "bench: calc db base vorsel/engine"
+  "bench: results/gantt calc db base vorsel/engine"
   "tests: *"
 )
 

@@ -42,6 +42,8 @@ VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& d
     divisor->setStretchFactor(1, 3);
     divisor->setSizes({columnas, std::max(columnas, divisor->width() - columnas)});
   }
+  // The task grid follows the task under the mouse, or clicked, on the chart.
+  QObject::connect(ventanas->Gantt(), &PanelGantt::tareaElegida, ventana.PaginaDeGantt(), &PaginaGantt::MuestraTarea);
   ventana.PaginaDeCargas()->PonerGraficoPiezas(ventanas->GraficoPiezas());
   ventana.PaginaDeCargas()->PonerGraficoMaquinas(ventanas->GraficoMaquinas());
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PaginaGantt.h"
 
+#include <QApplication>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -25,6 +26,19 @@ PaginaGantt::PaginaGantt(ModelosDatos& modelos, QWidget* parent) : QWidget(paren
   divisor_->setStretchFactor(1, 3);
   divisor_->setSizes({400, 600});
   disposicion->addWidget(divisor_);
+}
+
+void PaginaGantt::MuestraTarea(int idTarea) {
+  ModeloTabla* tareas = rejilla_->Tabla();
+  if (!tareas) return;
+  // A row being edited is left alone: moving would store it, or show why
+  // it cannot be stored, because of where the mouse went.
+  const QWidget* foco = QApplication::focusWidget();
+  if (tareas->FilaPendiente() >= 0 || (foco && foco != rejilla_ && rejilla_->isAncestorOf(foco))) return;
+  const int fila = tareas->FilaDeRowid(idTarea);
+  if (fila < 0) return;
+  const QModelIndex actual = rejilla_->currentIndex();
+  rejilla_->setCurrentIndex(tareas->index(fila, actual.isValid() ? actual.column() : 0));
 }
 
 void PaginaGantt::PonerGrafico(QWidget* grafico) {

@@ -23,6 +23,10 @@ class PaginaGantt : public QWidget {
   void PonerGrafico(QWidget* grafico);
   QWidget* Grafico() const { return grafico_; }
 
+  /// Moves the task grid to the task with this IdTarea, unless a row of it
+  /// is being edited or there is no such row.
+  void MuestraTarea(int idTarea);
+
  private:
   QSplitter* divisor_ = nullptr;
   RejillaDatos* rejilla_ = nullptr;

@@ -196,6 +196,13 @@ QVariant ModeloTabla::Valor(int fila, const QString& campo) const {
   return valores ? valores->value(i) : QVariant();
 }
 
+int ModeloTabla::FilaDeRowid(qint64 rowid) const {
+  // Rows stand in rowid order; a new row in edit (0) can only be the last.
+  const auto fin = (!ids_.isEmpty() && ids_.last() == 0) ? ids_.cend() - 1 : ids_.cend();
+  const auto it = std::lower_bound(ids_.cbegin(), fin, rowid);
+  return (it != fin && *it == rowid) ? static_cast<int>(it - ids_.cbegin()) : -1;
+}
+
 QVariantList ModeloTabla::Opciones(int columna) const {
   QVariantList opciones;
   if (columna < 0 || columna >= columnas_.size() || !columnas_[columna].EsBusqueda()) return opciones;

@@ -71,6 +71,9 @@ class ModeloTabla : public QAbstractTableModel, public ModeloExportable {
   /// The program value of a stored field in a row, with the edits not yet
   /// stored.
   QVariant Valor(int fila, const QString& campo) const;
+  /// The row of the stored row with this rowid (for a table with an
+  /// autoincrement key, the key), or -1.
+  int FilaDeRowid(qint64 rowid) const;
   /// The choices of a lookup column: pairs {shown text, key} in table order.
   QVariantList Opciones(int columna) const;
 

@@ -2,6 +2,7 @@
 #include "results/gantt/BarraHerramientasGantt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDate>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -82,6 +83,30 @@ BarraHerramientasGantt::BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, Q
   accionMaxF_ = addWidget(maxF_);
   accionMaxF_->setVisible(false);
   connect(maxF_, &CajaFecha::cambiada, this, &BarraHerramientasGantt::AplicaMaximo);
+
+  addSeparator();
+  auto* vistas = new QActionGroup(this);
+  vistas->setExclusive(true);
+  porMaquina_ = Nueva(QStringLiteral("TBPorMaquina"), Icono(QStringLiteral("por_maquina")), tr("Por máquina"));
+  porPedido_ = Nueva(QStringLiteral("TBPorPedido"), Icono(QStringLiteral("por_pedido")), tr("Por pedido"));
+  for (QAction* a : {porMaquina_, porPedido_}) {
+    a->setCheckable(true);
+    vistas->addAction(a);
+  }
+  porMaquina_->setChecked(true);
+  resaltar_ = Nueva(QStringLiteral("TBRetrasados"), Icono(QStringLiteral("resaltar_retrasados")),
+                    tr("Resaltar pedidos retrasados"));
+  resaltar_->setCheckable(true);
+  connect(porPedido_, &QAction::toggled, this, [this, grafico](bool porPedido) {
+    grafico->PonerVista(porPedido ? PlotGantt::Vista::PorPedido : PlotGantt::Vista::PorMaquina);
+    // By order every late order stands out already.
+    resaltar_->setEnabled(!porPedido);
+  });
+  connect(resaltar_, &QAction::toggled, grafico, &GraficoGantt::PonerResaltarRetrasados);
+}
+
+void BarraHerramientasGantt::PonerVista(PlotGantt::Vista vista) {
+  (vista == PlotGantt::Vista::PorPedido ? porPedido_ : porMaquina_)->setChecked(true);
 }
 
 QIcon BarraHerramientasGantt::Icono(const QString& nombre) {

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QToolBar>
 
+#include "results/gantt/PlotGantt.h"
+
 class QAction;
 class QSpinBox;
 
@@ -15,9 +17,11 @@ class VistaGantt;
 
 /// Left to right: full screen (page) or close (window), copy, save, print,
 /// 3D, fit to panel, enlarge and shrink length and width, background colour,
-/// automatic maximum, bar height and the maximum date. Each action has the
-/// object name of the button it stands for ("TB3Dx", "TBClient"...). Copy,
-/// save, print, 3D and background are the shared chart tools.
+/// automatic maximum, bar height and the maximum date; then the view: "Por
+/// máquina" and "Por pedido", one of them down, and, by machine, "Resaltar
+/// pedidos retrasados". Each action has the object name of the button it
+/// stands for ("TB3Dx", "TBClient"...). Copy, save, print, 3D and background
+/// are the shared chart tools.
 class BarraHerramientasGantt : public QToolBar {
   Q_OBJECT
 
@@ -35,6 +39,9 @@ class BarraHerramientasGantt : public QToolBar {
   /// Whether the date field is shown (only while "Máximo automático" is up).
   bool MaximoFechaVisible() const;
 
+  /// Puts down the button of a view, which the chart then shows.
+  void PonerVista(PlotGantt::Vista vista);
+
   static QIcon Icono(const QString& nombre);
 
  signals:
@@ -51,6 +58,9 @@ class BarraHerramientasGantt : public QToolBar {
   CajaFecha* maxF_ = nullptr;
   QAction* accionMaxF_ = nullptr;
   QAction* maximoAutomatico_ = nullptr;
+  QAction* porMaquina_ = nullptr;
+  QAction* porPedido_ = nullptr;
+  QAction* resaltar_ = nullptr;
 };
 
 }  // namespace vorsel

@@ -24,7 +24,9 @@ FormGantt::FormGantt(QWidget* parent) : QDialog(parent) {
   connect(barra_, &BarraHerramientasGantt::cerrarPedido, this, &QDialog::accept);
 }
 
-void FormGantt::PonerTareas(std::vector<TareaGantt> tareas) { vista_->Grafico()->PonerTareas(std::move(tareas)); }
+void FormGantt::PonerTareas(std::vector<TareaGantt> tareas, std::vector<PedidoGantt> pedidos) {
+  vista_->Grafico()->PonerTareas(std::move(tareas), std::move(pedidos));
+}
 
 int FormGantt::Ejecuta() {
   // The whole screen also where no window manager maximises windows.

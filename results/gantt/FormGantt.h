@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "results/gantt/PedidoGantt.h"
 #include "results/gantt/TareaGantt.h"
 
 namespace vorsel {
@@ -21,7 +22,7 @@ class FormGantt : public QDialog {
  public:
   explicit FormGantt(QWidget* parent = nullptr);
 
-  void PonerTareas(std::vector<TareaGantt> tareas);
+  void PonerTareas(std::vector<TareaGantt> tareas, std::vector<PedidoGantt> pedidos = {});
   VistaGantt* Vista() const { return vista_; }
   BarraHerramientasGantt* Barra() const { return barra_; }
 

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "base/Formato.h"
 #include "results/gantt/BarraHerramientasGantt.h"
+#include "results/gantt/EtiquetasPedidos.h"
 #include "results/gantt/FormGantt.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/LectorTareas.h"
@@ -51,18 +54,30 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
   codTarea_ = Valor(QStringLiteral("CodTarea"), QStringLiteral("CodTarea"));
   lInicio_ = Valor(QStringLiteral("LInicio"), QStringLiteral("0"));
   lFin_ = Valor(QStringLiteral("LFin"), QStringLiteral("0"));
-  rejilla->addWidget(Fijo(tr("Máquina:"), lectura), 0, 0);
-  rejilla->addWidget(codMaq_, 0, 1);
-  rejilla->addWidget(Fijo(tr("Pieza:"), lectura), 1, 0);
-  rejilla->addWidget(codPieza_, 1, 1);
-  rejilla->addWidget(Fijo(tr("Tarea:"), lectura), 2, 0);
-  rejilla->addWidget(codTarea_, 2, 1);
-  rejilla->addWidget(Fijo(tr("Inicio:"), lectura), 0, 2);
-  rejilla->addWidget(lInicio_, 0, 3);
-  rejilla->addWidget(Fijo(tr("Fin:"), lectura), 1, 2);
-  rejilla->addWidget(lFin_, 1, 3);
+  codPedido_ = Valor(QStringLiteral("CodPedido"), QString());
+  codFase_ = Valor(QStringLiteral("CodFase"), QString());
+  lEntrega_ = Valor(QStringLiteral("LEntrega"), QString());
+  lRetraso_ = Valor(QStringLiteral("LRetraso"), QString());
+  // The order and its part and phase, then the machine and the task, then
+  // the times: start, end and the order's due date. How late the order is
+  // reads under the machine, as a sentence of its own.
+  const struct {
+    QString fijo;
+    QLabel* valor;
+    int fila;
+    int columna;
+  } lecturas[] = {{tr("Pedido:"), codPedido_, 0, 0}, {tr("Pieza:"), codPieza_, 1, 0},
+                  {tr("Fase:"), codFase_, 2, 0},     {tr("Máquina:"), codMaq_, 0, 2},
+                  {tr("Tarea:"), codTarea_, 1, 2},   {tr("Inicio:"), lInicio_, 0, 4},
+                  {tr("Fin:"), lFin_, 1, 4},         {tr("Entrega:"), lEntrega_, 2, 4}};
+  for (const auto& l : lecturas) {
+    rejilla->addWidget(Fijo(l.fijo, lectura), l.fila, l.columna);
+    rejilla->addWidget(l.valor, l.fila, l.columna + 1);
+  }
+  rejilla->addWidget(lRetraso_, 2, 2, 1, 2);
   rejilla->setColumnStretch(1, 1);
-  rejilla->setColumnStretch(3, 2);
+  rejilla->setColumnStretch(3, 1);
+  rejilla->setColumnStretch(5, 2);
 
   // Panel29: the whole schedule; a click works it out again.
   panelPrograma_ = Marco(QStringLiteral("Panel29"), this);
@@ -102,6 +117,12 @@ PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
   capa->addWidget(vista_, 1);
 
   connect(Grafico(), &GraficoGantt::tareaSenalada, this, &PanelGantt::MuestraTarea);
+  connect(Grafico(), &GraficoGantt::tareaPulsada, this, [this](int indice) {
+    const int tarea = TareaMostrada(indice);
+    if (tarea < 0) return;
+    senalada_ = Grafico()->Tareas()[static_cast<std::size_t>(tarea)].idTarea;
+    emit tareaElegida(senalada_);
+  });
   connect(barra_, &BarraHerramientasGantt::pantallaCompletaPedida, this, &PanelGantt::AbrePantallaCompleta);
 }
 
@@ -116,15 +137,18 @@ QLabel* PanelGantt::Valor(const QString& nombre, const QString& texto) {
 
 GraficoGantt* PanelGantt::Grafico() const { return vista_->Grafico(); }
 
-void PanelGantt::PonerTareas(std::vector<TareaGantt> tareas) { Grafico()->PonerTareas(std::move(tareas)); }
+void PanelGantt::PonerTareas(std::vector<TareaGantt> tareas, std::vector<PedidoGantt> pedidos) {
+  Grafico()->PonerTareas(std::move(tareas), std::move(pedidos));
+  senalada_ = -1;
+}
 
 bool PanelGantt::Refrescar(QString* error) {
-  auto tareas = LectorTareas::Leer();
-  if (!tareas) {
-    if (error) *error = tareas.error();
+  auto datos = LectorTareas::Leer();
+  if (!datos) {
+    if (error) *error = datos.error();
     return false;
   }
-  PonerTareas(std::move(tareas.valor()));
+  PonerTareas(std::move(datos.valor().tareas), std::move(datos.valor().pedidos));
   return true;
 }
 
@@ -132,6 +156,21 @@ void PanelGantt::MuestraDuracionPrograma(const QString& inicio, const QString& f
   lIniP_->setText(inicio);
   lFinP_->setText(fin);
   lDP_->setText(duracion);
+}
+
+int PanelGantt::TareaMostrada(int indice) const {
+  const auto& tareas = Grafico()->Tareas();
+  if (indice < 0 || static_cast<std::size_t>(indice) >= tareas.size()) return -1;
+  const TareaGantt& barra = tareas[static_cast<std::size_t>(indice)];
+  return Grafico()->Barras()->PrimeraTarea(barra.nMaq, barra.inicio);
+}
+
+QString PanelGantt::TextoRetraso(const PedidoGantt& pedido) {
+  const auto retraso = pedido.RetrasoMinutos();
+  if (!retraso) return tr("Sin terminar");
+  const qint64 minutos = std::llround(std::fabs(*retraso));
+  const QString tiempo = QStringLiteral("%1 h %2 min").arg(minutos / 60).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+  return pedido.Retrasado() ? tr("Retraso: %1").arg(tiempo) : tr("A tiempo, margen %1").arg(tiempo);
 }
 
 void PanelGantt::MuestraTarea(int indice) {
@@ -142,25 +181,46 @@ void PanelGantt::MuestraTarea(int indice) {
     return;
   }
   const Formato formato;
-  const TareaGantt& barra = tareas[indice];
+  const TareaGantt& barra = tareas[static_cast<std::size_t>(indice)];
   lInicio_->setText(formato.TextoFechaHora(barra.inicio));
   lFin_->setText(formato.TextoFechaHora(barra.fin));
-  const int fila = Grafico()->Barras()->PrimeraTarea(barra.nMaq, barra.inicio);
+  const int fila = TareaMostrada(indice);
   if (fila < 0) return;
-  const TareaGantt& tarea = tareas[fila];
+  const TareaGantt& tarea = tareas[static_cast<std::size_t>(fila)];
   codMaq_->setText(tarea.codMaquina);
   codPieza_->setText(tarea.codPieza);
   codTarea_->setText(QString::number(tarea.idTarea));
+  codPedido_->setText(QString::number(tarea.idPedido));
+  codFase_->setText(tarea.fase > 0 ? QString::number(tarea.fase) : QString());
+  const int p = Grafico()->Barras()->PedidoDeTarea(fila);
+  if (p >= 0) {
+    const PedidoGantt& pedido = Grafico()->Barras()->Pedidos()[static_cast<std::size_t>(p)];
+    lEntrega_->setText(pedido.fechaEntrega ? formato.TextoFechaHora(*pedido.fechaEntrega) : QString());
+    lRetraso_->setText(TextoRetraso(pedido));
+    QPalette paleta = lRetraso_->palette();
+    paleta.setColor(QPalette::WindowText,
+                    pedido.Retrasado() ? EtiquetasPedidos::ColorRetrasado() : palette().color(QPalette::WindowText));
+    lRetraso_->setPalette(paleta);
+  }
+  // The grid follows the pointer only when it reaches another task.
+  if (tarea.idTarea != senalada_) {
+    senalada_ = tarea.idTarea;
+    emit tareaElegida(tarea.idTarea);
+  }
 }
 
 void PanelGantt::AbrePantallaCompleta() {
-  auto tareas = LectorTareas::Leer();
-  if (!tareas) {
-    emit errorLectura(tareas.error());
+  auto datos = LectorTareas::Leer();
+  if (!datos) {
+    emit errorLectura(datos.error());
     return;
   }
   FormGantt ventana(window());
-  ventana.PonerTareas(std::move(tareas.valor()));
+  // The window opens on the view the page shows.
+  ventana.Barra()->PonerVista(Grafico()->VistaActual());
+  const QString resaltar = QStringLiteral("TBRetrasados");
+  ventana.Barra()->Accion(resaltar)->setChecked(barra_->Accion(resaltar)->isChecked());
+  ventana.PonerTareas(std::move(datos.valor().tareas), std::move(datos.valor().pedidos));
   ventana.Ejecuta();
 }
 

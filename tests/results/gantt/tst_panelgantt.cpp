@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -19,6 +20,8 @@
 
 using namespace vorsel;
 using namespace vorsel::prueba;
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -54,6 +57,12 @@ class TestPanelGantt : public QObject {
   void maximoAutomatico();
   void altoBarras();
   void vista3D();
+  void lecturaPedido_data();
+  void lecturaPedido();
+  void textoRetraso_data();
+  void textoRetraso();
+  void tareaElegida();
+  void resaltarRetrasados();
   void panelPrograma();
   void ventanaGantt();
   void pantallaCompletaSinBase();
@@ -88,10 +97,12 @@ void TestPanelGantt::barraInicial() {
     pistas << a->toolTip();
   }
   QCOMPARE(nombres, (QStringList{primero, "ToolButton21", "ToolButton22", "ToolButton23", "TB3Dx", "TBClient",
-                                 "TBAba", "TBDer", "TBArr", "TBIzq", "ToolButton33", "TBMaxF"}));
+                                 "TBAba", "TBDer", "TBArr", "TBIzq", "ToolButton33", "TBMaxF", "TBPorMaquina",
+                                 "TBPorPedido", "TBRetrasados"}));
   QCOMPARE(pistas.mid(1), (QStringList{"Copiar en el portapapeles", "Grabar gráfico", "Imprimir gráfico",
                                        "Activar 3D", "Ajustar a panel", "Aumenta largo", "Aumenta ancho",
-                                       "Disminuye largo", "Disminuye ancho", "Color fondo", "Máximo automático"}));
+                                       "Disminuye largo", "Disminuye ancho", "Color fondo", "Máximo automático",
+                                       "Por máquina", "Por pedido", "Resaltar pedidos retrasados"}));
   QCOMPARE(barra->Accion(primero)->toolTip(), pistaPrimero);
   QVERIFY(barra->Accion("TB3Dx")->isChecked());
   QVERIFY(vista->Grafico()->Vista3D());
@@ -106,6 +117,19 @@ void TestPanelGantt::barraInicial() {
   QCOMPARE(vista->Grafico()->Titulo(), QStringLiteral("GANTT"));
   QVERIFY(vista->Grafico()->ElementoTitulo()->font().bold());
   QCOMPARE(vista->Grafico()->ElementoTitulo()->textColor(), QColor(128, 0, 0));
+  // The view: two checkable buttons of one exclusive group, by machine down;
+  // the highlight of late orders up.
+  QAction* porMaquina = barra->Accion("TBPorMaquina");
+  QAction* porPedido = barra->Accion("TBPorPedido");
+  QVERIFY(porMaquina->isCheckable() && porPedido->isCheckable());
+  QVERIFY(porMaquina->actionGroup() && porMaquina->actionGroup() == porPedido->actionGroup());
+  QVERIFY(porMaquina->actionGroup()->isExclusive());
+  QVERIFY(porMaquina->isChecked());
+  QCOMPARE(vista->Grafico()->VistaActual(), PlotGantt::Vista::PorMaquina);
+  QAction* resaltar = barra->Accion("TBRetrasados");
+  QVERIFY(resaltar->isCheckable());
+  QVERIFY(!resaltar->isChecked());
+  QVERIFY(resaltar->isEnabled());
 }
 
 void TestPanelGantt::lecturaInicial() {
@@ -298,6 +322,133 @@ void TestPanelGantt::vista3D() {
   QVERIFY(grafico->Vista3D());
   // Never much deeper than the bars are high.
   QVERIFY(-grafico->Barras()->Profundidad().y() <= std::max(3.0, 6 * 0.8));
+}
+
+// Over a bar, in either view, the read-out names the task's order and
+// phase, the order's due date and how late or early it finished.
+void TestPanelGantt::lecturaPedido_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<bool>("porPedido");
+  QTest::addColumn<double>("tiempo");
+  QTest::addColumn<int>("fila");
+  QTest::addColumn<QStringList>("textos");  // CodPedido, CodPieza, CodFase, CodMaq, CodTarea, LRetraso
+  QTest::addColumn<double>("entrega");
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  const QLocale en(QLocale::English, QLocale::UnitedStates);
+  for (const QLocale& locale : {es, en}) {
+    const QString l = locale.name();
+    QTest::addRow("%s, por máquina, B en M2", qPrintable(l))
+        << locale << false << A(8, 33) << 2 << QStringList{"2", "B", "2", "M2", "14", "Retraso: 2 h 15 min"}
+        << A(6, 20);
+    QTest::addRow("%s, por máquina, A en M1", qPrintable(l))
+        << locale << false << A(8, 7) << 1 << QStringList{"1", "A", "1", "M1", "11", "A tiempo, margen 1 h 05 min"}
+        << A(9, 30);
+    QTest::addRow("%s, por pedido, A en M2", qPrintable(l))
+        << locale << true << A(8, 20) << 1 << QStringList{"1", "A", "2", "M2", "13", "A tiempo, margen 1 h 05 min"}
+        << A(9, 30);
+    QTest::addRow("%s, por pedido, B en M1", qPrintable(l))
+        << locale << true << A(8, 20) << 2 << QStringList{"2", "B", "1", "M1", "12", "Retraso: 2 h 15 min"}
+        << A(6, 20);
+  }
+}
+
+void TestPanelGantt::lecturaPedido() {
+  QFETCH(QLocale, locale);
+  QFETCH(bool, porPedido);
+  QFETCH(double, tiempo);
+  QFETCH(int, fila);
+  QFETCH(QStringList, textos);
+  QFETCH(double, entrega);
+  QLocale::setDefault(locale);
+  PanelGantt panel;
+  QVERIFY(MuestraEjemplo(panel));
+  if (porPedido) panel.Barra()->Accion("TBPorPedido")->trigger();
+  GraficoGantt* grafico = panel.Grafico();
+  grafico->replot(QCustomPlot::rpImmediateRefresh);
+
+  Mueve(grafico, tiempo, fila);
+  QStringList leidos;
+  for (const char* nombre : {"CodPedido", "CodPieza", "CodFase", "CodMaq", "CodTarea", "LRetraso"})
+    leidos << Texto(&panel, nombre);
+  QCOMPARE(leidos, textos);
+  QCOMPARE(Texto(&panel, "LEntrega"), Formato(locale).TextoFechaHora(entrega));
+  // Off the bars start and end go empty; the order stays as last shown.
+  Mueve(grafico, A(8, 0) - 1, fila);
+  QCOMPARE(Texto(&panel, "LInicio"), QString());
+  QCOMPARE(Texto(&panel, "LRetraso"), textos.last());
+}
+
+void TestPanelGantt::textoRetraso_data() {
+  QTest::addColumn<std::optional<double>>("fin");
+  QTest::addColumn<std::optional<double>>("entrega");
+  QTest::addColumn<QString>("texto");
+  QTest::newRow("retrasado") << std::optional(A(8, 35)) << std::optional(A(6, 20))
+                             << QStringLiteral("Retraso: 2 h 15 min");
+  QTest::newRow("a tiempo") << std::optional(A(8, 25)) << std::optional(A(9, 30))
+                            << QStringLiteral("A tiempo, margen 1 h 05 min");
+  QTest::newRow("justo a la entrega") << std::optional(A(9, 0)) << std::optional(A(9, 0))
+                                      << QStringLiteral("A tiempo, margen 0 h 00 min");
+  QTest::newRow("más de un día") << std::optional(kDia + 1 + 3 / 24.0) << std::optional(kDia)
+                                 << QStringLiteral("Retraso: 27 h 00 min");
+  QTest::newRow("al minuto más cercano") << std::optional(A(9, 0) + 40 / 86400.0) << std::optional(A(8, 0))
+                                         << QStringLiteral("Retraso: 1 h 01 min");
+  QTest::newRow("sin terminar") << std::optional<double>() << std::optional(A(9, 0))
+                                << QStringLiteral("Sin terminar");
+}
+
+void TestPanelGantt::textoRetraso() {
+  QFETCH(std::optional<double>, fin);
+  QFETCH(std::optional<double>, entrega);
+  QFETCH(QString, texto);
+  QCOMPARE(PanelGantt::TextoRetraso({1, "A", A(8, 0), entrega, fin}), texto);
+}
+
+// The task grid beside the chart follows: the panel names the task under
+// the mouse, once per task, and the task clicked, every time.
+void TestPanelGantt::tareaElegida() {
+  PanelGantt panel;
+  QVERIFY(MuestraEjemplo(panel));
+  GraficoGantt* grafico = panel.Grafico();
+  QSignalSpy elegidas(&panel, &PanelGantt::tareaElegida);
+
+  Mueve(grafico, A(8, 20), 1);
+  Mueve(grafico, A(8, 21), 1);
+  Mueve(grafico, A(8, 27), 2);  // a gap
+  Mueve(grafico, A(8, 20), 2);
+  QCOMPARE(elegidas.count(), 2);
+  QCOMPARE(elegidas.at(0).at(0).toInt(), 12);
+  QCOMPARE(elegidas.at(1).at(0).toInt(), 13);
+
+  const QPoint barra(qRound(grafico->xAxis->coordToPixel(A(8, 20))), qRound(grafico->yAxis->coordToPixel(2)));
+  QTest::mouseClick(grafico, Qt::LeftButton, Qt::NoModifier, barra);
+  QCOMPARE(elegidas.count(), 3);
+  QCOMPARE(elegidas.at(2).at(0).toInt(), 13);
+}
+
+// "Resaltar pedidos retrasados" reaches the chart by machine and is of no
+// use by order, where late orders always stand out.
+void TestPanelGantt::resaltarRetrasados() {
+  PanelGantt panel;
+  panel.PonerTareas(Ejemplo(), PedidosEjemplo());
+  QAction* resaltar = panel.Barra()->Accion("TBRetrasados");
+  const PlotGantt* barras = panel.Grafico()->Barras();
+  QVERIFY(!barras->ContornoRojo(1));
+  resaltar->trigger();
+  QVERIFY(barras->ResaltarRetrasados());
+  QVERIFY(barras->ContornoRojo(1));
+  QVERIFY(!barras->ContornoRojo(0));
+  // The others fade toward white, so that the late ones stand out.
+  QCOMPARE(barras->ColorBarra(1), QColor(0, 255, 0));
+  const QColor tenue = barras->ColorBarra(0);
+  QCOMPARE(tenue.red(), 255);
+  QVERIFY(tenue.green() > 150 && tenue.blue() > 150);
+  panel.Barra()->Accion("TBPorPedido")->trigger();
+  QVERIFY(!resaltar->isEnabled());
+  panel.Barra()->Accion("TBPorMaquina")->trigger();
+  QVERIFY(resaltar->isEnabled());
+  resaltar->trigger();
+  QVERIFY(!barras->ContornoRojo(1));
+  QCOMPARE(barras->ColorBarra(0), QColor(255, 0, 0));
 }
 
 void TestPanelGantt::panelPrograma() {

@@ -2,6 +2,8 @@
 // The bars of the Gantt chart: colour, the row lookup and the hit test.
 #include <QtTest>
 
+#include <QPicture>
+
 #include "TareasPrueba.h"
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/PlotGantt.h"
@@ -21,6 +23,8 @@ class TestPlotGantt : public QObject {
   void tareaEn_data();
   void tareaEn();
   void barraFinaSeSenala();
+  void barrasFinasEnPantallaYEnFichero_data();
+  void barrasFinasEnPantallaYEnFichero();
   void rangos();
   void sinTareas();
 };
@@ -137,6 +141,58 @@ void TestPlotGantt::barraFinaSeSenala() {
   QCOMPARE(grafico.TareaEn(cero), 2000);
   const QPoint primera(qRound(grafico.xAxis->coordToPixel(kDia)), qRound(grafico.yAxis->coordToPixel(1)));
   QVERIFY(grafico.TareaEn(primera) >= 0);
+}
+
+// Narrow bars are painted one way on the screen and another on a printer or
+// a file; both give the same picture, flat and in 3D, with outlines of late
+// orders.
+void TestPlotGantt::barrasFinasEnPantallaYEnFichero_data() {
+  QTest::addColumn<bool>("tresD");
+  QTest::addColumn<bool>("resaltar");
+  QTest::newRow("2D") << false << false;
+  QTest::newRow("3D") << true << false;
+  QTest::newRow("3D, retrasados resaltados") << true << true;
+}
+
+void TestPlotGantt::barrasFinasEnPantallaYEnFichero() {
+  QFETCH(bool, tresD);
+  QFETCH(bool, resaltar);
+  GraficoGantt grafico;
+  grafico.resize(500, 300);
+  grafico.PonerVista3D(tresD);
+  std::vector<TareaGantt> tareas;
+  std::vector<PedidoGantt> pedidos;
+  for (int i = 0; i < 3000; ++i) {
+    const double inicio = kDia + i / 1440.0;
+    tareas.push_back({i + 1, 1 + i % 3, "M", "P", inicio, inicio + (i % 7) / 1440.0, quint32(0x101010 * (i % 13)), i});
+    pedidos.push_back({i, "P", inicio, inicio, inicio + (i % 2) / 1440.0});  // odd orders late
+  }
+  grafico.PonerTareas(tareas, pedidos);
+  grafico.PonerResaltarRetrasados(resaltar);
+  const QImage pantalla = grafico.toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+
+  QPicture dibujo;
+  {
+    QCPPainter pintor(&dibujo);
+    grafico.toPainter(&pintor, grafico.width(), grafico.height());
+  }
+  QImage fichero(pantalla.size(), QImage::Format_RGB32);
+  fichero.fill(Qt::white);
+  {
+    QPainter pintor(&fichero);
+    pintor.drawPicture(0, 0, dibujo);
+  }
+  const QRect area = grafico.axisRect()->rect();
+  int distintos = 0;
+  int pintados = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (pantalla.pixel(x, y) != fichero.pixel(x, y)) ++distintos;
+      if (qGray(pantalla.pixel(x, y)) < 200) ++pintados;
+    }
+  QVERIFY(pintados > area.width() * 3);
+  // A few pixels may differ where an engine rounds an edge otherwise.
+  QVERIFY2(distintos <= area.width() / 50, qPrintable(QString::number(distintos)));
 }
 
 // The time axis spans the schedule, the rows 0.5 around the machines; a
