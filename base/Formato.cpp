@@ -94,7 +94,7 @@ QString Formato::TextoNumero(double x) const {
 
 QString Formato::TextoEntero(qint64 n) { return QString::number(n); }
 
-Resultado<qint32> Formato::LeerEntero(const QString& texto) {
+Resultado<qint32> Formato::LeerEntero(QStringView texto) {
   if (texto.isEmpty())
     return Resultado<qint32>::Fallo(QStringLiteral("Falta el número entero: el texto está vacío."));
   qsizetype i = 0;
@@ -127,7 +127,7 @@ Resultado<qint32> Formato::LeerEntero(const QString& texto) {
   return Resultado<qint32>::Correcto(static_cast<qint32>(valor));
 }
 
-Resultado<double> Formato::LeerNumero(const QString& texto) const {
+Resultado<double> Formato::LeerNumero(QStringView texto) const {
   if (texto.isEmpty())
     return Resultado<double>::Fallo(QStringLiteral("Falta el número: el texto está vacío."));
 

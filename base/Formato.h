@@ -36,12 +36,12 @@ class Formato {
   static QString TextoEntero(qint64 n);
 
   /// An optional sign followed by decimal digits, within the 32-bit range.
-  static Resultado<qint32> LeerEntero(const QString& texto);
+  static Resultado<qint32> LeerEntero(QStringView texto);
 
   /// The forms TextoNumero writes, with this separator: optional sign, digits
   /// with an optional decimal part, optional exponent. Thousands separators,
   /// the other decimal separator, blanks and empty text are refused.
-  Resultado<double> LeerNumero(const QString& texto) const;
+  Resultado<double> LeerNumero(QStringView texto) const;
 
   /// The short date, a blank and the long time (without time zone); the time
   /// is left out when the value falls exactly on midnight.

@@ -5,12 +5,17 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
 #include "db/MakespanConocido.h"
+#include "db/InsercionMasiva.h"
 #include "db/OperacionesEnBloque.h"
+#include "db/SentenciaSqlite.h"
 #include "db/Transaccion.h"
 #include "vorsel/engine/Tiempo.h"
 
@@ -27,25 +32,36 @@ QString Donde(const QString& tabla, qsizetype fila, const QString& campo) {
   return QStringLiteral("%1, fila %2, campo %3").arg(tabla).arg(fila + 1).arg(campo);
 }
 
+/// A value as it is stored: null, an integer, a real or a UTF-8 text.
+struct ValorAlmacenado {
+  enum class Clase : std::uint8_t { Nulo, Entero, Real, Texto };
+  Clase clase = Clase::Nulo;
+  std::int64_t entero = 0;
+  double real = 0.0;
+  std::string texto;
+};
+
 /// Checks one value against its column and turns it into what is stored.
 /// Returns false with a Spanish message when the value does not fit.
-bool Almacenable(const QString& tabla, qsizetype fila, const QString& campo,
-                 const QVariant& valor, QVariant* almacenado, QString* error) {
-  const ColumnaTabla* c = Esquema::Tabla(tabla)->Columna(campo);
+bool Almacenable(const QString& tabla, qsizetype fila, const ColumnaTabla& c, const QVariant& valor,
+                 ValorAlmacenado* almacenado, QString* error) {
+  using Clase = ValorAlmacenado::Clase;
+  const QString& campo = c.nombre;
   if (!valor.isValid() || valor.isNull()) {
-    *almacenado = QVariant();
+    almacenado->clase = Clase::Nulo;
     return true;
   }
   bool ok = false;
-  switch (c->tipo) {
+  switch (c.tipo) {
     case TipoColumna::Texto: {
       const QString texto = valor.toString();
-      if (texto.size() > c->longitud)
+      if (texto.size() > c.longitud)
         return Fallo(error, QStringLiteral("%1: el texto tiene %2 caracteres y el máximo es %3.")
                                 .arg(Donde(tabla, fila, campo))
                                 .arg(texto.size())
-                                .arg(c->longitud));
-      *almacenado = texto;
+                                .arg(c.longitud));
+      almacenado->clase = Clase::Texto;
+      almacenado->texto = texto.toStdString();
       return true;
     }
     case TipoColumna::Entero:
@@ -54,7 +70,8 @@ bool Almacenable(const QString& tabla, qsizetype fila, const QString& campo,
       if (!ok || n < INT32_MIN || n > INT32_MAX)
         return Fallo(error, QStringLiteral("%1: «%2» no es un número entero válido.")
                                 .arg(Donde(tabla, fila, campo), valor.toString()));
-      *almacenado = static_cast<int>(n);
+      almacenado->clase = Clase::Entero;
+      almacenado->entero = n;
       return true;
     }
     case TipoColumna::Real:
@@ -63,96 +80,109 @@ bool Almacenable(const QString& tabla, qsizetype fila, const QString& campo,
       if (!ok || !std::isfinite(x))
         return Fallo(error, QStringLiteral("%1: «%2» no es un número válido.")
                                 .arg(Donde(tabla, fila, campo), valor.toString()));
-      if (c->tipo == TipoColumna::Real) {
-        *almacenado = x;
+      if (c.tipo == TipoColumna::Real) {
+        almacenado->clase = Clase::Real;
+        almacenado->real = x;
       } else {
         // Beyond about ±2.5e11 days the millisecond count leaves int64.
         if (std::fabs(x) > 1.0e11)
           return Fallo(error, QStringLiteral("%1: la fecha %2 está fuera de rango.")
                                   .arg(Donde(tabla, fila, campo))
                                   .arg(x));
-        *almacenado = static_cast<qlonglong>(DiasAMilisegundos(x));
+        almacenado->clase = Clase::Entero;
+        almacenado->entero = DiasAMilisegundos(x);
       }
       return true;
     }
     case TipoColumna::Logico:
-      *almacenado = valor.toBool() ? 1 : 0;
+      almacenado->clase = Clase::Entero;
+      almacenado->entero = valor.toBool() ? 1 : 0;
       return true;
   }
   return true;
 }
 
-/// One table's rows ready for insertion: the column names and, per row, the
-/// stored values.
+/// One table's rows ready for insertion: the column names and the stored
+/// values, row after row.
 struct FilasTabla {
   QString tabla;
   QStringList campos;
-  QList<QVariantList> filas;
+  std::vector<const ColumnaTabla*> columnas;
+  std::vector<ValorAlmacenado> valores;
+
+  FilasTabla(const QString& t, const QStringList& c) : tabla(t), campos(c) {
+    const DefinicionTabla* def = Esquema::Tabla(tabla);
+    for (const auto& nombre : campos) columnas.push_back(def->Columna(nombre));
+  }
+  std::size_t Filas() const { return columnas.empty() ? 0 : valores.size() / columnas.size(); }
 };
 
-bool Prepara(FilasTabla* t, qsizetype fila, const QVariantList& valores, QString* error) {
-  QVariantList almacenados;
-  almacenados.reserve(valores.size());
-  for (qsizetype i = 0; i < valores.size(); ++i) {
-    QVariant v;
-    if (!Almacenable(t->tabla, fila, t->campos[i], valores[i], &v, error)) return false;
-    almacenados << v;
+bool Prepara(FilasTabla* t, qsizetype fila, std::initializer_list<QVariant> valores, QString* error) {
+  std::size_t i = 0;
+  for (const QVariant& v : valores) {
+    ValorAlmacenado almacenado;
+    if (!Almacenable(t->tabla, fila, *t->columnas[i++], v, &almacenado, error)) return false;
+    t->valores.push_back(std::move(almacenado));
   }
-  t->filas.append(std::move(almacenados));
   return true;
 }
 
-bool PreparaTodo(const DatosProblema& d, QList<FilasTabla>* tablas, QString* error) {
-  FilasTabla maq{QStringLiteral("Maquinas"),
-                 {QStringLiteral("CodMaquina"), QStringLiteral("Descripcion"), QStringLiteral("IdReglaSec"),
-                  QStringLiteral("NMaq")},
-                 {}};
+bool PreparaTodo(const DatosProblema& d, std::vector<FilasTabla>* tablas, QString* error) {
+  FilasTabla maq(QStringLiteral("Maquinas"), {QStringLiteral("CodMaquina"), QStringLiteral("Descripcion"),
+                                              QStringLiteral("IdReglaSec"), QStringLiteral("NMaq")});
+  maq.valores.reserve(static_cast<std::size_t>(d.maquinas.size()) * 4);
   for (qsizetype i = 0; i < d.maquinas.size(); ++i) {
     const auto& m = d.maquinas[i];
     if (!Prepara(&maq, i, {m.codMaquina, m.descripcion, m.idReglaSec, 0}, error)) return false;
   }
-  FilasTabla pie{QStringLiteral("Piezas"),
-                 {QStringLiteral("CodPieza"), QStringLiteral("Descripcion"), QStringLiteral("ColorGantt"),
-                  QStringLiteral("NPieza")},
-                 {}};
+  FilasTabla pie(QStringLiteral("Piezas"), {QStringLiteral("CodPieza"), QStringLiteral("Descripcion"),
+                                            QStringLiteral("ColorGantt"), QStringLiteral("NPieza")});
+  pie.valores.reserve(static_cast<std::size_t>(d.piezas.size()) * 4);
   for (qsizetype i = 0; i < d.piezas.size(); ++i) {
     const auto& p = d.piezas[i];
     if (!Prepara(&pie, i, {p.codPieza, p.descripcion, p.colorGantt, 0}, error)) return false;
   }
-  FilasTabla hr{QStringLiteral("HoraRuta"),
-                {QStringLiteral("CodPieza"), QStringLiteral("CodMaquina"), QStringLiteral("Fase"),
-                 QStringLiteral("TPreparacion"), QStringLiteral("TUnitario")},
-                {}};
+  FilasTabla hr(QStringLiteral("HoraRuta"), {QStringLiteral("CodPieza"), QStringLiteral("CodMaquina"),
+                                             QStringLiteral("Fase"), QStringLiteral("TPreparacion"),
+                                             QStringLiteral("TUnitario")});
+  hr.valores.reserve(static_cast<std::size_t>(d.hojaRuta.size()) * 5);
   for (qsizetype i = 0; i < d.hojaRuta.size(); ++i) {
     const auto& h = d.hojaRuta[i];
-    if (!Prepara(&hr, i, {h.codPieza, h.codMaquina, h.fase, h.tPreparacion, h.tUnitario}, error))
-      return false;
+    if (!Prepara(&hr, i, {h.codPieza, h.codMaquina, h.fase, h.tPreparacion, h.tUnitario}, error)) return false;
   }
-  FilasTabla ped{QStringLiteral("Pedidos"),
-                 {QStringLiteral("CodPieza"), QStringLiteral("Lote"), QStringLiteral("FechaPedido"),
-                  QStringLiteral("FechaEntrega")},
-                 {}};
+  FilasTabla ped(QStringLiteral("Pedidos"), {QStringLiteral("CodPieza"), QStringLiteral("Lote"),
+                                             QStringLiteral("FechaPedido"), QStringLiteral("FechaEntrega")});
+  ped.valores.reserve(static_cast<std::size_t>(d.pedidos.size()) * 4);
   for (qsizetype i = 0; i < d.pedidos.size(); ++i) {
     const auto& p = d.pedidos[i];
     if (!Prepara(&ped, i, {p.codPieza, p.lote, p.fechaPedido, p.fechaEntrega}, error)) return false;
   }
-  *tablas = {maq, pie, hr, ped};
+  tablas->clear();
+  tablas->push_back(std::move(maq));
+  tablas->push_back(std::move(pie));
+  tablas->push_back(std::move(hr));
+  tablas->push_back(std::move(ped));
   return true;
 }
 
-bool Inserta(QSqlDatabase& db, const FilasTabla& t, QString* error) {
-  QStringList marcas;
-  for (qsizetype i = 0; i < t.campos.size(); ++i) marcas << QStringLiteral("?");
-  QSqlQuery q(db);
-  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(t.tabla, t.campos.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-  if (!q.prepare(sql)) return Fallo(error, QStringLiteral("%1: %2").arg(t.tabla, q.lastError().text()));
-  for (qsizetype f = 0; f < t.filas.size(); ++f) {
-    const auto& fila = t.filas[f];
-    for (qsizetype i = 0; i < fila.size(); ++i) q.bindValue(static_cast<int>(i), fila[i]);
-    if (!q.exec())
-      return Fallo(error, QStringLiteral("%1, fila %2: %3").arg(t.tabla).arg(f + 1).arg(q.lastError().text()));
-  }
+bool Inserta(sqlite3* h, const FilasTabla& t, QString* error) {
+  using Clase = ValorAlmacenado::Clase;
+  const int n = static_cast<int>(t.columnas.size());
+  const std::string tabla = t.tabla.toStdString();
+  const std::string columnas = t.campos.join(QStringLiteral(", ")).toStdString();
+  const auto fallo = InsertarFilasEnBloques(
+      h, tabla.c_str(), columnas.c_str(), n, t.Filas(), [&](SentenciaSqlite& s, int p, std::size_t fila) {
+        for (int i = 0; i < n; ++i) {
+          const ValorAlmacenado& v = t.valores[fila * static_cast<std::size_t>(n) + static_cast<std::size_t>(i)];
+          switch (v.clase) {
+            case Clase::Nulo: s.Nulo(p + i); break;
+            case Clase::Entero: s.Entero(p + i, v.entero); break;
+            case Clase::Real: s.Real(p + i, v.real); break;
+            case Clase::Texto: s.Texto(p + i, v.texto); break;
+          }
+        }
+      });
+  if (fallo) return Fallo(error, QStringLiteral("%1, fila %2: %3").arg(t.tabla).arg(fallo->fila + 1).arg(fallo->mensaje));
   return true;
 }
 
@@ -211,7 +241,9 @@ bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
                                     std::optional<qint64> mejorMakespan) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  QList<FilasTabla> tablas;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
+  std::vector<FilasTabla> tablas;
   if (!PreparaTodo(datos, &tablas, error)) return false;
   Transaccion t(db);
   if (!t.Iniciada()) return Fallo(error, t.Error());
@@ -221,7 +253,7 @@ bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
       return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
   }
   for (const auto& filas : tablas)
-    if (!Inserta(db, filas, error)) return false;
+    if (!Inserta(h, filas, error)) return false;
   if (!MakespanConocido::Escribir(db, mejorMakespan, error)) return false;
   return t.Confirmar(error);
 }

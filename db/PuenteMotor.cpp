@@ -38,14 +38,54 @@ std::optional<FechaHora> Fecha(const QVariant& v) {
   return MilisegundosADias(v.toLongLong());
 }
 
-/// Runs a SELECT in table order and hands every row to leer.
+using Clase = SentenciaSqlite::Clase;
+
+// The value as Qt's SQLite driver hands it over. Only a value held in another
+// class than its column's (a text in a number column, a real in an integer
+// one) goes this way, so that it converts exactly as through QSqlQuery.
+QVariant ComoQSqlQuery(const SentenciaSqlite& s, int c) {
+  switch (s.ClaseColumna(c)) {
+    case Clase::Entero: return QVariant(static_cast<qlonglong>(s.ColumnaEntero(c)));
+    case Clase::Real: return QVariant(s.ColumnaReal(c));
+    case Clase::Texto: return QVariant(QString::fromStdString(s.ColumnaTexto(c)));
+    case Clase::Bytes: {
+      const std::string b = s.ColumnaTexto(c);
+      return QVariant(QByteArray(b.data(), static_cast<qsizetype>(b.size())));
+    }
+    case Clase::Nulo: break;
+  }
+  return {};
+}
+
+std::optional<std::string> Texto(const SentenciaSqlite& s, int c) {
+  if (s.ClaseColumna(c) == Clase::Texto) return s.ColumnaTexto(c);
+  return Texto(ComoQSqlQuery(s, c));
+}
+
+std::optional<std::int32_t> Entero(const SentenciaSqlite& s, int c) {
+  if (s.ClaseColumna(c) == Clase::Entero) return static_cast<std::int32_t>(s.ColumnaEntero(c));
+  return Entero(ComoQSqlQuery(s, c));
+}
+
+std::optional<double> Real(const SentenciaSqlite& s, int c) {
+  const Clase k = s.ClaseColumna(c);
+  if (k == Clase::Real || k == Clase::Entero) return s.ColumnaReal(c);
+  return Real(ComoQSqlQuery(s, c));
+}
+
+std::optional<FechaHora> Fecha(const SentenciaSqlite& s, int c) {
+  if (s.ClaseColumna(c) == Clase::Entero) return MilisegundosADias(s.ColumnaEntero(c));
+  return Fecha(ComoQSqlQuery(s, c));
+}
+
+/// Runs a SELECT in table order on the SQLite handle and hands every row to
+/// leer.
 template <typename F>
-bool Recorre(QSqlDatabase& db, const QString& tabla, const QString& campos, QString* error, F leer) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(campos, tabla)))
-    return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
-  while (q.next()) leer(q);
+bool RecorreSqlite(sqlite3* h, const char* tabla, const char* campos, QString* error, F leer) {
+  const std::string sql = std::string("SELECT ") + campos + " FROM " + tabla + " ORDER BY rowid";
+  SentenciaSqlite s(h, sql.c_str());
+  while (s.Paso()) leer(s);
+  if (!s.Valida() || s.Fallida()) return Fallo(error, QStringLiteral("%1: %2").arg(QLatin1String(tabla), s.Error()));
   return true;
 }
 
@@ -62,11 +102,11 @@ bool SiguienteClave(QSqlDatabase& db, const QString& tabla, const QString& clave
 }
 
 /// Writes the numbers 1..n of a numbering into a table's rows in table order.
-bool Numera(QSqlDatabase& db, sqlite3* h, const char* tabla, const char* actualiza,
-            const std::vector<std::int32_t>& numeros, QString* error) {
+bool Numera(sqlite3* h, const char* tabla, const char* actualiza, const std::vector<std::int32_t>& numeros,
+            QString* error) {
   std::vector<std::int64_t> filas;
-  if (!Recorre(db, QString::fromLatin1(tabla), QStringLiteral("rowid"), error,
-               [&](const QSqlQuery& q) { filas.push_back(q.value(0).toLongLong()); }))
+  if (!RecorreSqlite(h, tabla, "rowid", error,
+                     [&](const SentenciaSqlite& s) { filas.push_back(s.ColumnaEntero(0)); }))
     return false;
   if (filas.size() != numeros.size())
     return Fallo(error, QStringLiteral("La tabla %1 ha cambiado durante el cálculo: tiene %2 filas y se "
@@ -84,33 +124,73 @@ bool Numera(QSqlDatabase& db, sqlite3* h, const char* tabla, const char* actuali
   return true;
 }
 
+// Eventos and RegPedBuf are refilled right after being emptied, with keys
+// that run on one by one from the first. Stating every key makes SQLite look
+// it up before storing the row, which is most of the cost of a row; instead
+// the table's counter is set just below the first key and the rows go in
+// without one, so that the autoincrement hands out the very same keys.
+// Afterwards the counter is put back if it had been higher, so that it still
+// never goes down.
+template <typename Fila, typename Clave, typename Enlazar>
+bool EscribeConClaves(sqlite3* h, const char* tabla, const char* columnas, int n, const std::vector<Fila>& filas,
+                      Clave clave, Enlazar enlazar, QString* error) {
+  const auto falla = [&](const QString& texto) { return Fallo(error, QStringLiteral("%1: %2").arg(QLatin1String(tabla), texto)); };
+  if (filas.empty()) return true;
+  for (std::size_t i = 1; i < filas.size(); ++i)
+    if (clave(filas[i]) != clave(filas[i - 1]) + 1)
+      return falla(QStringLiteral("la clave %1 no sigue a la %2.").arg(clave(filas[i])).arg(clave(filas[i - 1])));
+  const std::int64_t primera = clave(filas.front());
+  const std::int64_t ultima = clave(filas.back());
+
+  std::int64_t anterior = 0;
+  {
+    SentenciaSqlite s(h, "SELECT seq FROM sqlite_sequence WHERE name = ?1");
+    s.Texto(1, tabla);
+    if (s.Paso()) anterior = s.ColumnaEntero(0);
+    if (!s.Valida() || s.Fallida()) return falla(s.Error());
+  }
+  const auto ponerContador = [&](std::int64_t valor) {
+    for (const char* sql : {"INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 "
+                            "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)",
+                            "UPDATE sqlite_sequence SET seq = ?2 WHERE name = ?1"}) {
+      SentenciaSqlite s(h, sql);
+      s.Texto(1, tabla);
+      s.Entero(2, valor);
+      if (!s.Valida() || !s.Ejecutar()) return falla(s.Error());
+    }
+    return true;
+  };
+  return ponerContador(primera - 1) &&
+         InsertarFilas(h, tabla, columnas, n, filas.size(),
+                       [&](SentenciaSqlite& s, int p, std::size_t i) { enlazar(s, p, filas[i]); }, error) &&
+         (anterior <= ultima || ponerContador(anterior));
+}
+
 bool EscribeEventos(sqlite3* h, const std::vector<Evento>& eventos, QString* error) {
-  return InsertarFilas(
-      h, "Eventos", "IdEvento, TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido", 8, eventos.size(),
-      [&eventos](SentenciaSqlite& s, int p, std::size_t i) {
-        const Evento& e = eventos[i];
-        s.Entero(p, e.idEvento);
-        s.Entero(p + 1, DiasAMilisegundos(e.tEvento));
-        s.Entero(p + 2, e.nPieza);
-        s.Entero(p + 3, e.nMaq);
-        s.Entero(p + 4, e.fase);
-        s.Entero(p + 5, e.evento);
-        s.Entero(p + 6, e.ejecutado ? 1 : 0);
-        s.Entero(p + 7, e.idPedido);
+  return EscribeConClaves(
+      h, "Eventos", "TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido", 7, eventos,
+      [](const Evento& e) { return e.idEvento; },
+      [](SentenciaSqlite& s, int p, const Evento& e) {
+        s.Entero(p, DiasAMilisegundos(e.tEvento));
+        s.Entero(p + 1, e.nPieza);
+        s.Entero(p + 2, e.nMaq);
+        s.Entero(p + 3, e.fase);
+        s.Entero(p + 4, e.evento);
+        s.Entero(p + 5, e.ejecutado ? 1 : 0);
+        s.Entero(p + 6, e.idPedido);
       },
       error);
 }
 
 bool EscribeRegistro(sqlite3* h, const std::vector<RegistroBuffer>& registro, QString* error) {
-  return InsertarFilas(h, "RegPedBuf", "IdReg, NMaq, Fecha, NumPedidos", 4, registro.size(),
-                       [&registro](SentenciaSqlite& s, int p, std::size_t i) {
-                         const RegistroBuffer& r = registro[i];
-                         s.Entero(p, r.idReg);
-                         s.Entero(p + 1, r.nMaq);
-                         s.Entero(p + 2, DiasAMilisegundos(r.fecha));
-                         s.Entero(p + 3, r.numPedidos);
-                       },
-                       error);
+  return EscribeConClaves(
+      h, "RegPedBuf", "NMaq, Fecha, NumPedidos", 3, registro, [](const RegistroBuffer& r) { return r.idReg; },
+      [](SentenciaSqlite& s, int p, const RegistroBuffer& r) {
+        s.Entero(p, r.nMaq);
+        s.Entero(p + 1, DiasAMilisegundos(r.fecha));
+        s.Entero(p + 2, r.numPedidos);
+      },
+      error);
 }
 
 }  // namespace
@@ -118,23 +198,24 @@ bool EscribeRegistro(sqlite3* h, const std::vector<RegistroBuffer>& registro, QS
 bool PuenteMotor::LeerProblema(Problema* problema, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
   Problema p;
   const bool ok =
-      Recorre(db, QStringLiteral("Piezas"), QStringLiteral("CodPieza"), error,
-              [&](const QSqlQuery& q) { p.piezas.push_back({Texto(q.value(0))}); }) &&
-      Recorre(db, QStringLiteral("Maquinas"), QStringLiteral("CodMaquina, IdReglaSec"), error,
-              [&](const QSqlQuery& q) { p.maquinas.push_back({Texto(q.value(0)), Entero(q.value(1))}); }) &&
-      Recorre(db, QStringLiteral("HoraRuta"),
-              QStringLiteral("IdHR, CodPieza, CodMaquina, Fase, TPreparacion, TUnitario"), error,
-              [&](const QSqlQuery& q) {
-                p.hojaRuta.push_back({static_cast<std::int32_t>(q.value(0).toLongLong()), Texto(q.value(1)),
-                                      Texto(q.value(2)), Entero(q.value(3)), Real(q.value(4)), Real(q.value(5))});
-              }) &&
-      Recorre(db, QStringLiteral("Pedidos"), QStringLiteral("IdPedido, CodPieza, Lote, FechaPedido, FechaEntrega"),
-              error, [&](const QSqlQuery& q) {
-                p.pedidos.push_back({static_cast<std::int32_t>(q.value(0).toLongLong()), Texto(q.value(1)),
-                                     Real(q.value(2)), Fecha(q.value(3)), Fecha(q.value(4))});
-              });
+      RecorreSqlite(h, "Piezas", "CodPieza", error,
+                    [&](const SentenciaSqlite& s) { p.piezas.push_back({Texto(s, 0)}); }) &&
+      RecorreSqlite(h, "Maquinas", "CodMaquina, IdReglaSec", error,
+                    [&](const SentenciaSqlite& s) { p.maquinas.push_back({Texto(s, 0), Entero(s, 1)}); }) &&
+      RecorreSqlite(h, "HoraRuta", "IdHR, CodPieza, CodMaquina, Fase, TPreparacion, TUnitario", error,
+                    [&](const SentenciaSqlite& s) {
+                      p.hojaRuta.push_back({static_cast<std::int32_t>(s.ColumnaEntero(0)), Texto(s, 1), Texto(s, 2),
+                                            Entero(s, 3), Real(s, 4), Real(s, 5)});
+                    }) &&
+      RecorreSqlite(h, "Pedidos", "IdPedido, CodPieza, Lote, FechaPedido, FechaEntrega", error,
+                    [&](const SentenciaSqlite& s) {
+                      p.pedidos.push_back({static_cast<std::int32_t>(s.ColumnaEntero(0)), Texto(s, 1), Real(s, 2),
+                                           Fecha(s, 3), Fecha(s, 4)});
+                    });
   if (!ok) return false;
   *problema = std::move(p);
   return true;
@@ -143,9 +224,11 @@ bool PuenteMotor::LeerProblema(Problema* problema, QString* error) {
 bool PuenteMotor::LeerColoresPiezas(std::vector<std::int32_t>* colores, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
   std::vector<std::int32_t> c;
-  if (!Recorre(db, QStringLiteral("Piezas"), QStringLiteral("ColorGantt"), error,
-               [&](const QSqlQuery& q) { c.push_back(static_cast<std::int32_t>(q.value(0).toLongLong())); }))
+  if (!RecorreSqlite(h, "Piezas", "ColorGantt", error,
+                     [&](const SentenciaSqlite& s) { c.push_back(Entero(s, 0).value_or(0)); }))
     return false;
   *colores = std::move(c);
   return true;
@@ -196,8 +279,8 @@ bool PuenteMotor::EscribirResultado(const ResultadoCalculo& resultado, QString* 
   if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
   Transaccion t(db);
   if (!t.Iniciada()) return Fallo(error, t.Error());
-  if (!Numera(db, h, "Piezas", "UPDATE Piezas SET NPieza = ?1 WHERE rowid = ?2", resultado.nPieza, error) ||
-      !Numera(db, h, "Maquinas", "UPDATE Maquinas SET NMaq = ?1 WHERE rowid = ?2", resultado.nMaq, error))
+  if (!Numera(h, "Piezas", "UPDATE Piezas SET NPieza = ?1 WHERE rowid = ?2", resultado.nPieza, error) ||
+      !Numera(h, "Maquinas", "UPDATE Maquinas SET NMaq = ?1 WHERE rowid = ?2", resultado.nMaq, error))
     return false;
   for (const char* tabla : {"RegPedBuf", "Eventos"}) {
     QString texto;

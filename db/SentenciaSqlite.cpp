@@ -31,6 +31,8 @@ void SentenciaSqlite::Texto(int i, const std::string& valor) {
   sqlite3_bind_text(sentencia_, i, valor.data(), static_cast<int>(valor.size()), SQLITE_STATIC);
 }
 
+void SentenciaSqlite::Texto(int i, const char* valor) { sqlite3_bind_text(sentencia_, i, valor, -1, SQLITE_STATIC); }
+
 void SentenciaSqlite::Nulo(int i) { sqlite3_bind_null(sentencia_, i); }
 
 bool SentenciaSqlite::Paso() {
@@ -42,6 +44,16 @@ bool SentenciaSqlite::Paso() {
 }
 
 bool SentenciaSqlite::EsNulo(int c) const { return sqlite3_column_type(sentencia_, c) == SQLITE_NULL; }
+
+SentenciaSqlite::Clase SentenciaSqlite::ClaseColumna(int c) const {
+  switch (sqlite3_column_type(sentencia_, c)) {
+    case SQLITE_INTEGER: return Clase::Entero;
+    case SQLITE_FLOAT: return Clase::Real;
+    case SQLITE_TEXT: return Clase::Texto;
+    case SQLITE_BLOB: return Clase::Bytes;
+    default: return Clase::Nulo;
+  }
+}
 
 std::int64_t SentenciaSqlite::ColumnaEntero(int c) const { return sqlite3_column_int64(sentencia_, c); }
 
@@ -67,6 +79,8 @@ std::optional<std::string> SentenciaSqlite::TextoOpcional(int c) const {
   return ColumnaTexto(c);
 }
 
+bool SentenciaSqlite::EnTransaccion(sqlite3* h) { return h && sqlite3_get_autocommit(h) == 0; }
+
 bool SentenciaSqlite::Ejecutar(sqlite3* h, const char* sql, QString* error) {
   char* mensaje = nullptr;
   if (sqlite3_exec(h, sql, nullptr, nullptr, &mensaje) == SQLITE_OK) return true;
@@ -80,7 +94,6 @@ bool SentenciaSqlite::Ejecutar() {
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
   if (!ok) error_ = QString::fromUtf8(sqlite3_errmsg(h_));
   sqlite3_reset(sentencia_);
-  sqlite3_clear_bindings(sentencia_);
   return ok;
 }
 

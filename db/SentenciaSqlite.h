@@ -35,10 +35,12 @@ class SentenciaSqlite {
   void Entero(int i, std::int64_t valor);
   void Real(int i, double valor);
   void Texto(int i, const std::string& valor);
+  void Texto(int i, const char* valor);
   void Nulo(int i);
 
-  /// Runs the statement with the values bound, then clears it for the next
-  /// row. False on failure; Error() has SQLite's message.
+  /// Runs the statement with the values bound and resets it for the next
+  /// row; the values stay bound until replaced. False on failure; Error() has
+  /// SQLite's message.
   bool Ejecutar();
 
   /// Reading: Paso() moves to the next row of the result and is false after
@@ -47,12 +49,18 @@ class SentenciaSqlite {
   bool Paso();
   bool Fallida() const { return !error_.isEmpty(); }
   bool EsNulo(int c) const;
+  /// How SQLite holds a column of the current row.
+  enum class Clase { Entero, Real, Texto, Bytes, Nulo };
+  Clase ClaseColumna(int c) const;
   std::int64_t ColumnaEntero(int c) const;
   double ColumnaReal(int c) const;
   std::string ColumnaTexto(int c) const;
   std::optional<std::int64_t> EnteroOpcional(int c) const;
   std::optional<double> RealOpcional(int c) const;
   std::optional<std::string> TextoOpcional(int c) const;
+
+  /// Whether a transaction is open on h.
+  static bool EnTransaccion(sqlite3* h);
 
   /// Runs one statement without values (a PRAGMA, a DELETE).
   static bool Ejecutar(sqlite3* h, const char* sql, QString* error);

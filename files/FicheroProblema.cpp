@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace vorsel {
 
@@ -167,8 +168,20 @@ class Lector {
     return n.valor();
   }
 
-  // Moves to the next row line and checks that it has the named fields.
-  bool Fila(const QStringList& nombresCampos) {
+  // The fields the rows of the current section read, in order, and the
+  // table they go to: a text field may be no longer than its column.
+  void Campos(const QStringList& nombres, const QString& tabla) {
+    nombres_ = nombres;
+    longitudes_.clear();
+    const DefinicionTabla* t = Esquema::Tabla(tabla);
+    for (const auto& n : nombres) {
+      const ColumnaTabla* c = t ? t->Columna(n) : nullptr;
+      longitudes_.push_back(c ? c->longitud : 0);
+    }
+  }
+
+  // Moves to the next row line and checks that it has the fields of Campos.
+  bool Fila() {
     if (!Siguiente()) {
       error_ = QStringLiteral("Línea %1: el fichero termina antes de tiempo; faltan filas de la "
                               "sección «%2» (se esperaban %3 y hay %4).")
@@ -179,37 +192,36 @@ class Lector {
       return false;
     }
     ++filasLeidas_;
-    campos_ = linea_.split(QLatin1Char('\t'));
-    nombres_ = nombresCampos;
-    if (campos_.size() < nombresCampos.size()) {
+    campos_.clear();
+    for (const QStringView campo : QStringView(linea_).tokenize(QLatin1Char('\t'))) campos_.push_back(campo);
+    if (campos_.size() < nombres_.size()) {
       const auto falta = campos_.size();
       error_ = QStringLiteral("Línea %1, sección «%2»: falta el campo %3 (%4); la fila tiene %5 "
                               "campos y se esperaban %6.")
                    .arg(numero_)
                    .arg(seccion_)
                    .arg(falta + 1)
-                   .arg(nombresCampos[falta])
+                   .arg(nombres_[falta])
                    .arg(campos_.size())
-                   .arg(nombresCampos.size());
+                   .arg(nombres_.size());
       return false;
     }
     return true;
   }
 
   // The field as text, refused when it is longer than the table's column.
-  QString Texto(int campo, const QString& tabla) {
-    const QString& texto = campos_[campo];
-    const DefinicionTabla* t = Esquema::Tabla(tabla);
-    const ColumnaTabla* c = t ? t->Columna(nombres_[campo]) : nullptr;
-    if (c && c->longitud > 0 && texto.size() > c->longitud)
+  QString Texto(int campo) {
+    const QStringView texto = campos_[campo];
+    const int longitud = longitudes_[campo];
+    if (longitud > 0 && texto.size() > longitud)
       Falla(campo, QStringLiteral("el texto tiene %1 caracteres y el máximo es %2.")
                        .arg(texto.size())
-                       .arg(c->longitud));
+                       .arg(longitud));
     // A carriage return inside a line could never be written back: the
     // problem would load but could not be saved again.
     else if (texto.contains(QLatin1Char('\r')))
       Falla(campo, QStringLiteral("el texto contiene un retorno de carro suelto."));
-    return texto;
+    return texto.toString();
   }
 
   // Empty QVariant when the field is bad; the error is kept.
@@ -255,8 +267,9 @@ class Lector {
   QString seccion_;
   qsizetype filasAnunciadas_ = 0;
   qsizetype filasLeidas_ = 0;
-  QStringList campos_;
+  QList<QStringView> campos_;  // into linea_
   QStringList nombres_;
+  std::vector<int> longitudes_;
   QString error_;
 };
 
@@ -334,23 +347,26 @@ Resultado<DatosProblema> FicheroProblema::Decodificar(const QByteArray& bytes, c
 
   qsizetype n = l.Seccion(kMaquinas);
   if (n < 0) return fallo();
+  l.Campos(camposMaquinas, kTablaMaquinas);
   for (qsizetype i = 0; i < n; ++i) {
-    if (!l.Fila(camposMaquinas)) return fallo();
-    d.maquinas.append({l.Texto(0, kTablaMaquinas), l.Texto(1, kTablaMaquinas), l.Entero(2)});
+    if (!l.Fila()) return fallo();
+    d.maquinas.append({l.Texto(0), l.Texto(1), l.Entero(2)});
     if (!l.Correcto()) return fallo();
   }
   n = l.Seccion(kPiezas);
   if (n < 0) return fallo();
+  l.Campos(camposPiezas, kTablaPiezas);
   for (qsizetype i = 0; i < n; ++i) {
-    if (!l.Fila(camposPiezas)) return fallo();
-    d.piezas.append({l.Texto(0, kTablaPiezas), l.Texto(1, kTablaPiezas), l.Entero(2)});
+    if (!l.Fila()) return fallo();
+    d.piezas.append({l.Texto(0), l.Texto(1), l.Entero(2)});
     if (!l.Correcto()) return fallo();
   }
   n = l.Seccion(kHojaRuta);
   if (n < 0) return fallo();
+  l.Campos(camposHojaRuta, kTablaHoraRuta);
   for (qsizetype i = 0; i < n; ++i) {
-    if (!l.Fila(camposHojaRuta)) return fallo();
-    FilaHojaRutaProblema h{l.Texto(0, kTablaHoraRuta), l.Texto(1, kTablaHoraRuta), {}, {}, {}};
+    if (!l.Fila()) return fallo();
+    FilaHojaRutaProblema h{l.Texto(0), l.Texto(1), {}, {}, {}};
     h.fase = l.Entero(2);
     h.tPreparacion = l.Numero(3);
     h.tUnitario = l.Numero(4);
@@ -359,9 +375,10 @@ Resultado<DatosProblema> FicheroProblema::Decodificar(const QByteArray& bytes, c
   }
   n = l.Seccion(kPedidos);
   if (n < 0) return fallo();
+  l.Campos(camposPedidos, kTablaPedidos);
   for (qsizetype i = 0; i < n; ++i) {
-    if (!l.Fila(camposPedidos)) return fallo();
-    FilaPedidoProblema p{l.Texto(0, kTablaPedidos), {}, {}, {}};
+    if (!l.Fila()) return fallo();
+    FilaPedidoProblema p{l.Texto(0), {}, {}, {}};
     // Lots are whole numbers: written as numbers, read as integers.
     p.lote = l.EnteroComoNumero(1);
     p.fechaPedido = l.Numero(2);

@@ -61,6 +61,7 @@ class TestProblemaBD : public QObject {
   void fechasAlMilisegundo();
   void rechazaFilaMala_data();
   void rechazaFilaMala();
+  void fallaAlEscribirNoCambiaNada_data();
   void fallaAlEscribirNoCambiaNada();
   void sinBaseDatos();
 };
@@ -188,23 +189,39 @@ void TestProblemaBD::rechazaFilaMala() {
   QCOMPARE(Tablas(), antes);
 }
 
+void TestProblemaBD::fallaAlEscribirNoCambiaNada_data() {
+  // Rows are written in blocks; a failure must still name its own row,
+  // wherever it falls.
+  QTest::addColumn<int>("pedidos");
+  QTest::addColumn<int>("fallida");
+  QTest::newRow("la última de tres") << 3 << 3;
+  QTest::newRow("la primera de un bloque entero") << 150 << 65;
+  QTest::newRow("en medio del segundo bloque") << 150 << 100;
+  QTest::newRow("en las filas que sobran tras los bloques") << 150 << 140;
+}
+
 void TestProblemaBD::fallaAlEscribirNoCambiaNada() {
+  QFETCH(int, pedidos);
+  QFETCH(int, fallida);
   prueba::BaseTemporal base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
   QVERIFY(prueba::Ejecuta({QStringLiteral("INSERT INTO Eventos (Evento) VALUES (1)"),
                            QStringLiteral("INSERT INTO ProgTareas (NMaq) VALUES (1)"),
-                           // The last order written fails, after everything else.
                            QStringLiteral("CREATE TRIGGER impide BEFORE INSERT ON Pedidos WHEN NEW.CodPieza = 'Z' "
                                           "BEGIN SELECT RAISE(ABORT, 'pedido rechazado'); END")},
                           &error));
+  DatosProblema d = Ejemplo();
+  while (d.pedidos.size() < pedidos) d.pedidos.append({"B", 1.0, 45000.0, 45001.0});
+  d.pedidos[2].codPieza = QStringLiteral("B");
+  d.pedidos[fallida - 1].codPieza = QStringLiteral("Z");
   DatosProblema antes;
   QVERIFY(ProblemaBD::LeerDatosProblema(&antes, &error));
   const QString tablas = Tablas();
-  QVERIFY(!ProblemaBD::ReemplazarProblema(Ejemplo(), &error));
+  QVERIFY(!ProblemaBD::ReemplazarProblema(d, &error));
   QVERIFY2(error.contains(QStringLiteral("pedido rechazado")), qPrintable(error));
-  QVERIFY2(error.startsWith(QStringLiteral("Pedidos, fila 3")), qPrintable(error));
+  QVERIFY2(error.startsWith(QStringLiteral("Pedidos, fila %1:").arg(fallida)), qPrintable(error));
   DatosProblema despues;
   QVERIFY(ProblemaBD::LeerDatosProblema(&despues, &error));
   QCOMPARE(Texto(despues), Texto(antes));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The problem snapshot handed to the engine and the results stored back.
+#include <QSqlRecord>
 #include <QTest>
+
+#include <cmath>
 
 #include "PruebaSql.h"
 #include "db/Consultas.h"
@@ -68,7 +71,10 @@ class TestPuenteMotor : public QObject {
 
  private slots:
   void leerProblema();
+  void leerValoresDeOtraClase();
   void siguientesClaves();
+  void contadorDeClaves_data();
+  void contadorDeClaves();
   void escribirResultado();
   void problemaRechazadoNoEscribeNada();
   void fallaAlEscribirNoCambiaNada_data();
@@ -106,6 +112,56 @@ void TestPuenteMotor::leerProblema() {
   QVERIFY(!p.pedidos[2].lote && !p.pedidos[2].fechaPedido && !p.pedidos[2].fechaEntrega);
 }
 
+void TestPuenteMotor::leerValoresDeOtraClase() {
+  // A value kept in another class than its column's (a real in an integer
+  // column, a text or bytes in a number column) reads as it always did
+  // through QSqlQuery: a real rounds to the nearest integer, a text is parsed
+  // the way Qt parses it.
+  prueba::BaseTemporal base;
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QString error;
+  QVERIFY2(prueba::Ejecuta(
+               {QStringLiteral("INSERT INTO Piezas (CodPieza) VALUES (X'41')"),
+                QStringLiteral("INSERT INTO Maquinas (CodMaquina, IdReglaSec) VALUES (2.5, 2.6), ('M2', '4x')"),
+                QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) "
+                               "VALUES ('A', 'M2', 9.5, 'inf', 'nada')"),
+                QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido, FechaEntrega) "
+                               "VALUES ('A', X'32', 3888000000000.6, X'31')")},
+               &error),
+           qPrintable(error));
+  const auto qt = [](const char* sql) {
+    QVariantList v;
+    QSqlQuery q(BaseDatos::Conexion());
+    if (q.exec(QString::fromLatin1(sql)) && q.next())
+      for (int i = 0; i < q.record().count(); ++i) v << q.value(i);
+    return v;
+  };
+  const QVariantList maquina = qt("SELECT CodMaquina, IdReglaSec FROM Maquinas ORDER BY rowid");
+  const QVariantList regla2 = qt("SELECT IdReglaSec FROM Maquinas WHERE rowid = 2");
+  const QVariantList fase = qt("SELECT Fase, TPreparacion, TUnitario FROM HoraRuta");
+  const QVariantList pedido = qt("SELECT Lote, FechaPedido, FechaEntrega FROM Pedidos");
+  Problema p;
+  QVERIFY2(PuenteMotor::LeerProblema(&p, &error), qPrintable(error));
+  QCOMPARE(p.piezas[0].codPieza, std::optional<std::string>("A"));
+  QCOMPARE(p.maquinas[0].codMaquina, std::optional<std::string>(maquina[0].toString().toStdString()));
+  QCOMPARE(p.maquinas[0].idReglaSec, std::optional<std::int32_t>(static_cast<std::int32_t>(maquina[1].toLongLong())));
+  QCOMPARE(p.maquinas[1].idReglaSec, std::optional<std::int32_t>(static_cast<std::int32_t>(regla2[0].toLongLong())));
+  QCOMPARE(p.hojaRuta[0].fase, std::optional<std::int32_t>(static_cast<std::int32_t>(fase[0].toLongLong())));
+  QCOMPARE(p.hojaRuta[0].tPreparacion, std::optional<double>(fase[1].toDouble()));
+  QCOMPARE(p.hojaRuta[0].tUnitario, std::optional<double>(fase[2].toDouble()));
+  QCOMPARE(p.pedidos[0].lote, std::optional<double>(pedido[0].toDouble()));
+  QCOMPARE(p.pedidos[0].fechaPedido, std::optional<double>(MilisegundosADias(pedido[1].toLongLong())));
+  QCOMPARE(p.pedidos[0].fechaEntrega, std::optional<double>(MilisegundosADias(pedido[2].toLongLong())));
+  // What those are, so that the cases above stay the ones meant.
+  QCOMPARE(p.maquinas[0].codMaquina, std::optional<std::string>("2.5"));
+  QCOMPARE(p.maquinas[0].idReglaSec, std::optional<std::int32_t>(3));
+  QCOMPARE(p.maquinas[1].idReglaSec, std::optional<std::int32_t>(0));
+  QCOMPARE(p.hojaRuta[0].fase, std::optional<std::int32_t>(10));
+  QVERIFY(std::isinf(*p.hojaRuta[0].tPreparacion));
+  QCOMPARE(p.pedidos[0].lote, std::optional<double>(2.0));
+  QCOMPARE(p.pedidos[0].fechaPedido, std::optional<double>(MilisegundosADias(3888000000001LL)));
+}
+
 void TestPuenteMotor::siguientesClaves() {
   prueba::BaseTemporal base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
@@ -119,6 +175,42 @@ void TestPuenteMotor::siguientesClaves() {
   QVERIFY2(PuenteMotor::PrepararOpciones(&o, &error), qPrintable(error));
   QCOMPARE(o.siguienteIdEvento, 4);
   QCOMPARE(o.siguienteIdReg, 3);
+}
+
+void TestPuenteMotor::contadorDeClaves_data() {
+  // The counter of an autoincrement key ends at the highest key ever given,
+  // whatever the keys of the calculation and whether the table had a
+  // counter at all.
+  QTest::addColumn<QString>("antes");
+  QTest::addColumn<qlonglong>("primera");
+  QTest::addColumn<qlonglong>("contador");
+  QTest::newRow("a continuación") << "" << 4LL << 6LL;
+  QTest::newRow("más allá del contador") << "" << 40LL << 42LL;
+  QTest::newRow("por debajo del contador")
+      << "UPDATE sqlite_sequence SET seq = 10 WHERE name = 'Eventos'" << 1LL << 10LL;
+  QTest::newRow("sin contador") << "DELETE FROM sqlite_sequence" << 2LL << 4LL;
+}
+
+void TestPuenteMotor::contadorDeClaves() {
+  QFETCH(QString, antes);
+  QFETCH(qlonglong, primera);
+  QFETCH(qlonglong, contador);
+  prueba::BaseTemporal base;
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QVERIFY(CalculoAnterior());  // Eventos counted to 3, RegPedBuf to 2
+  if (!antes.isEmpty()) QVERIFY(prueba::Sql(antes));
+  QString error;
+  QVERIFY2(PuenteMotor::EscribirResultado(Calculo(primera, primera), &error), qPrintable(error));
+  QCOMPARE(prueba::Valor(QStringLiteral("SELECT group_concat(IdEvento) FROM Eventos")).toString(),
+           QStringLiteral("%1,%2,%3").arg(primera).arg(primera + 1).arg(primera + 2));
+  QCOMPARE(prueba::Valor(QStringLiteral("SELECT group_concat(IdReg) FROM RegPedBuf")).toString(),
+           QStringLiteral("%1,%2").arg(primera).arg(primera + 1));
+  QCOMPARE(prueba::Valor(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Eventos'")).toLongLong(),
+           contador);
+  QCOMPARE(prueba::Valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_sequence WHERE name = 'Eventos'")).toInt(), 1);
+  std::int64_t idEvento = 0, idReg = 0;
+  QVERIFY2(PuenteMotor::SiguientesClaves(&idEvento, &idReg, &error), qPrintable(error));
+  QCOMPARE(idEvento, contador + 1);
 }
 
 void TestPuenteMotor::escribirResultado() {
@@ -160,6 +252,7 @@ void TestPuenteMotor::fallaAlEscribirNoCambiaNada_data() {
   QTest::newRow("una pieza de más") << "pieza" << "La tabla Piezas ha cambiado durante el cálculo";
   QTest::newRow("falta una máquina") << "maquina" << "La tabla Maquinas ha cambiado durante el cálculo";
   QTest::newRow("clave de evento repetida") << "evento" << "Eventos:";
+  QTest::newRow("clave de evento saltada") << "salto" << "Eventos: la clave 7 no sigue a la 5";
   QTest::newRow("clave de registro repetida") << "registro" << "RegPedBuf:";
 }
 
@@ -174,6 +267,7 @@ void TestPuenteMotor::fallaAlEscribirNoCambiaNada() {
   if (fallo == QLatin1String("pieza")) r.nPieza.push_back(3);
   if (fallo == QLatin1String("maquina")) r.nMaq.pop_back();
   if (fallo == QLatin1String("evento")) r.eventos[2].idEvento = 4;
+  if (fallo == QLatin1String("salto")) r.eventos[2].idEvento = 7;
   if (fallo == QLatin1String("registro")) r.regPedBuf[1].idReg = 3;
   QString error;
   QVERIFY(!PuenteMotor::EscribirResultado(r, &error));
