@@ -17,6 +17,8 @@ void ColaMaquina::Anadir(const EntradaCola& entrada, const ValoresEntrada& valor
                          std::int32_t fila) {
   if (!hueco_.emplace(entrada.idPedido, entradas_.size()).second)
     throw std::logic_error("el pedido ya está en la cola de la máquina");
+  if (!(valores.tLlegada >= ultimaLlegada_)) llegadasEnOrden_ = false;
+  ultimaLlegada_ = valores.tLlegada;
   entradas_.push_back(entrada);
   tLlegada_.push_back(valores.tLlegada);
   p_.push_back(valores.p);
@@ -59,6 +61,14 @@ std::size_t ColaMaquina::HuecoDePosicion(std::int32_t posicion) const {
 
 std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec, FechaHora ahora,
                                                         GeneradorAleatorio& azar) const {
+  // First come, first served over arrival times in order: the scan could only
+  // keep the entry at position 1, so it is taken without one.
+  if (idReglaSec == reglas::FIFO::kId && llegadasEnOrden_ && vivas_ > 0) {
+    const detalle::Eleccion e = tLlegada_[primera_] < reglas::FIFO::kInicio
+                                    ? detalle::Eleccion{detalle::Eleccion::Por::kValor, 0, 0}
+                                    : detalle::Eleccion{detalle::Eleccion::Por::kInicio, 0, 1};
+    return Elegida{&entradas_[primera_], filas_[primera_], e};
+  }
   const auto eleccion = detalle::Elegir(idReglaSec, Columnas(), vivas_, ahora, azar);
   if (!eleccion) return std::nullopt;
   const std::size_t i = eleccion->por == detalle::Eleccion::Por::kValor

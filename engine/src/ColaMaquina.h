@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,10 @@ class ColaMaquina {
   std::unordered_map<std::uint16_t, std::size_t> hueco_;  // slot of each order present
   std::size_t primera_ = 0;                               // slot of position 1
   std::int32_t vivas_ = 0;
+  // Whether every entry joined no earlier than the one before it, as they do
+  // when they join in the order of the events that bring them.
+  bool llegadasEnOrden_ = true;
+  double ultimaLlegada_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace vorsel

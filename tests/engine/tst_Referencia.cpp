@@ -65,14 +65,20 @@ TEST(Referencia, HastaUnaFecha) {
 TEST(Referencia, ColasLargas) {
   // Hundreds of orders on two machines: queues long enough for the engine's
   // removed-entry holes and their compaction to matter.
-  for (std::uint64_t semilla = 1; semilla <= 40; ++semilla) {
-    SCOPED_TRACE("semilla " + std::to_string(semilla));
-    const Problema p = prueba::ProblemaAleatorio(semilla, false, 300, 2);
-    Opciones o;
-    o.semilla = semilla;
-    const ResultadoCalculo motor = Calcular(p, o);
-    EsperarIguales(motor, prueba::CalcularReferencia(p, o));
-    prueba::EsperarProgramaValido(p, motor);
+  // Then again with first come, first served on both machines, which takes
+  // the oldest entry without scanning.
+  for (const bool fifo : {false, true}) {
+    for (std::uint64_t semilla = 1; semilla <= 40; ++semilla) {
+      SCOPED_TRACE("semilla " + std::to_string(semilla) + (fifo ? ", FIFO" : ""));
+      Problema p = prueba::ProblemaAleatorio(semilla, false, 300, 2);
+      if (fifo)
+        for (auto& m : p.maquinas) m.idReglaSec = 2;
+      Opciones o;
+      o.semilla = semilla;
+      const ResultadoCalculo motor = Calcular(p, o);
+      EsperarIguales(motor, prueba::CalcularReferencia(p, o));
+      prueba::EsperarProgramaValido(p, motor);
+    }
   }
 }
 
