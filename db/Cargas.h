@@ -18,8 +18,10 @@ struct ResultadoCargas {
 
 class Cargas {
  public:
-  /// Runs QCarga, QCargaPorPieza, QCargaMaq and QCargaMaqPorMaq, in this
-  /// order, and sums the machine loads.
+  /// The results of QCarga, QCargaPorPieza, QCargaMaq and QCargaMaqPorMaq,
+  /// and the sum of the machine loads. The rows per order and phase are
+  /// joined here from the two tables (the very rows and order of the
+  /// queries), the two sums are the queries' own.
   static bool Recalcular(ResultadoCargas* resultado, QString* error = nullptr);
 
   /// The sum of Carga over the rows of a QCargaMaqPorMaq result (null rows

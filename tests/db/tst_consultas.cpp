@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named queries: rows, row order, ties, parameters and empty tables.
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cstring>
 
 #include "PruebaSql.h"
 #include "db/Cargas.h"
 #include "db/Consultas.h"
+#include "generators/FuenteAleatoria.h"
+#include "generators/GeneradorHojaRuta.h"
+#include "generators/GeneradorMaquinas.h"
+#include "generators/GeneradorPedidos.h"
+#include "generators/GeneradorPiezas.h"
 
 using namespace vorsel;
 using prueba::Ms;
@@ -43,6 +51,56 @@ QStringList CalculoDelEjemplo() {
   return s;
 }
 
+/// Where two results differ, cell by cell: the same rows in the same order,
+/// each value of the same type and, for numbers, the same bits. Empty when
+/// they are identical.
+QString Diferencia(const ResultadoConsulta& a, const ResultadoConsulta& b) {
+  if (a.columnas.size() != b.columnas.size()) return QStringLiteral("columnas distintas");
+  if (a.filas.size() != b.filas.size())
+    return QStringLiteral("%1 filas frente a %2").arg(a.filas.size()).arg(b.filas.size());
+  for (qsizetype f = 0; f < a.filas.size(); ++f)
+    for (qsizetype c = 0; c < a.columnas.size(); ++c) {
+      const QVariant x = a.filas[f].value(c), y = b.filas[f].value(c);
+      bool igual = x.isNull() == y.isNull() && (x.isNull() || x.typeId() == y.typeId());
+      if (igual && !x.isNull()) {
+        if (x.typeId() == QMetaType::Double) {
+          const double dx = x.toDouble(), dy = y.toDouble();
+          igual = std::memcmp(&dx, &dy, sizeof dx) == 0;
+        } else {
+          igual = x == y;
+        }
+      }
+      if (!igual)
+        return QStringLiteral("fila %1, %2: %3 frente a %4")
+            .arg(f + 1)
+            .arg(a.columnas[c].nombre, x.toString(), y.toString());
+    }
+  return {};
+}
+
+/// A random problem for the loads: few part and machine codes (some sharing
+/// a start, one with an accent), phase numbers that repeat, and empty values
+/// here and there.
+QStringList CargasAleatorias(quint32 semilla) {
+  QRandomGenerator g(semilla);
+  const QStringList piezas = {"A", "AB", "B", "b", "Ñu", "A1"};
+  const QStringList maquinas = {"M1", "M2", "M10", "m1"};
+  const auto o = [&](const QString& valor) { return g.bounded(12) == 0 ? QStringLiteral("NULL") : valor; };
+  const auto numero = [&] { return QString::number(g.bounded(1000) / 7.0, 'g', 17); };
+  QStringList s;
+  for (int i = 0; i < 40; ++i)
+    s << QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) "
+                        "VALUES (%1, %2, %3, %4, %5)")
+             .arg(o(QLatin1Char('\'') + piezas[g.bounded(piezas.size())] + QLatin1Char('\'')),
+                  o(QLatin1Char('\'') + maquinas[g.bounded(maquinas.size())] + QLatin1Char('\'')),
+                  o(QString::number(g.bounded(4) * 10)), o(numero()), o(numero()));
+  for (int i = 0; i < 60; ++i)
+    s << QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido, FechaEntrega) VALUES (%1, %2, %3, 0)")
+             .arg(o(QLatin1Char('\'') + piezas[g.bounded(piezas.size())] + QLatin1Char('\'')),
+                  o(QString::number(g.bounded(1, 100))), o(QString::number(Ms(8, g.bounded(600)))));
+  return s;
+}
+
 }  // namespace
 
 class TestConsultas : public QObject {
@@ -52,6 +110,8 @@ class TestConsultas : public QObject {
   void cargasDelEjemplo_data();
   void cargasDelEjemplo();
   void cargaTotalDelEjemplo();
+  void cargasComoLasConsultas_data();
+  void cargasComoLasConsultas();
   void resultadosDelCalculo_data();
   void resultadosDelCalculo();
   void eventosSinProcesar();
@@ -118,6 +178,78 @@ void TestConsultas::cargaTotalDelEjemplo() {
   QCOMPARE(cargas.cargaPorPieza.filas.size(), 2);
   QCOMPARE(cargas.cargaMaq.filas.size(), 4);
   QCOMPARE(cargas.cargaMaqPorMaq.filas.size(), 2);
+}
+
+void TestConsultas::cargasComoLasConsultas_data() {
+  // The loads per order and phase are worked out without the queries; they
+  // must be the queries' rows exactly.
+  QTest::addColumn<quint64>("semillaGenerada");  // 0: no generated problem first
+  QTest::addColumn<QStringList>("problema");
+  QTest::newRow("ejemplo") << quint64{0} << prueba::EjemploTaller();
+  QTest::newRow("fases repetidas, vacíos y desbordes")
+      << quint64{0}
+      << QStringList{
+             QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) VALUES "
+                            "('P', 'M2', 20, 1.5, 0.1), ('P', 'M1', 10, 2, 0.3), ('P', NULL, 20, 0, 0.7), "
+                            "('P', 'M1', NULL, 4, 1), ('Q', 'M2', 10, NULL, 1), ('Q', 'M1', 20, 3, NULL), "
+                            "('R', 'M1', 10, -1e999, 1e308), ('R', 'M2', 20, 1, 1e308), (NULL, 'M1', 10, 1, 1)"),
+             QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido, FechaEntrega) VALUES "
+                            "('Q', 3, 3888028800000, 0), ('P', 7, NULL, 0), ('Z', 1, 0, 0), ('P', NULL, 5, 0), "
+                            "(NULL, 1, 0, 0), ('R', 10, 1, 0), ('P', 0.1, 2, 0)")};
+  for (const quint32 semilla : {1u, 2u, 3u})
+    QTest::newRow(qPrintable(QStringLiteral("aleatorio %1").arg(semilla))) << quint64{0} << CargasAleatorias(semilla);
+  // The program's own generators: more machines than the routings use, so
+  // that some have no load, and then every third routing row twice, so that
+  // a part has two rows with one phase number.
+  QTest::newRow("generado, máquinas vacías y fases repetidas")
+      << quint64{7}
+      << QStringList{QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) "
+                                    "SELECT CodPieza, CodMaquina, Fase, TPreparacion + 1, TUnitario "
+                                    "FROM HoraRuta WHERE IdHR % 3 = 0")};
+  // A text where a number belongs: SQL converts it on its own terms, and the
+  // queries themselves are run.
+  QTest::newRow("texto en un número")
+      << quint64{0}
+      << (prueba::EjemploTaller() << QStringLiteral("UPDATE HoraRuta SET TUnitario = '2x' WHERE IdHR = 2"));
+}
+
+void TestConsultas::cargasComoLasConsultas() {
+  QFETCH(quint64, semillaGenerada);
+  QFETCH(QStringList, problema);
+  prueba::BaseTemporal base;
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QString error;
+  if (semillaGenerada != 0) {
+    FuenteAleatoria azar(semillaGenerada);
+    ParametrosPedidos pedidos;
+    pedidos.desde = 45000.0 + 8.0 / 24.0;
+    pedidos.hasta = 45003.0;
+    pedidos.probPedido = 80;
+    QVERIFY2(GeneradorMaquinas::Generar(ParametrosMaquinas{20, 2}, &error) &&
+                 GeneradorPiezas::Generar(ParametrosPiezas{10}, azar, &error) &&
+                 GeneradorHojaRuta::Generar(ParametrosHojaRuta{1, 2}, azar, &error) &&
+                 GeneradorPedidos::Generar(pedidos, azar, &error) && GeneradorPedidos::Generar(pedidos, azar, &error),
+             qPrintable(error));
+  }
+  QVERIFY2(prueba::Ejecuta(problema, &error), qPrintable(error));
+  if (semillaGenerada != 0) {
+    QVERIFY(prueba::Valor(QStringLiteral("SELECT COUNT(*) FROM Maquinas WHERE CodMaquina NOT IN "
+                                         "(SELECT CodMaquina FROM HoraRuta)")).toInt() > 0);
+    QVERIFY(prueba::Valor(QStringLiteral("SELECT COUNT(*) FROM HoraRuta a JOIN HoraRuta b ON a.CodPieza = b.CodPieza "
+                                         "AND a.Fase = b.Fase AND a.IdHR < b.IdHR")).toInt() > 0);
+  }
+  ResultadoCargas cargas;
+  QVERIFY2(Cargas::Recalcular(&cargas, &error), qPrintable(error));
+  for (const auto& [consulta, calculada] : {std::pair{Consulta::QCarga, &cargas.carga},
+                                           std::pair{Consulta::QCargaMaq, &cargas.cargaMaq},
+                                           std::pair{Consulta::QCargaPorPieza, &cargas.cargaPorPieza},
+                                           std::pair{Consulta::QCargaMaqPorMaq, &cargas.cargaMaqPorMaq}}) {
+    ResultadoConsulta r;
+    QVERIFY2(Consultas::Ejecutar(consulta, &r, &error), qPrintable(error));
+    QVERIFY(!r.filas.isEmpty());
+    const QString d = Diferencia(*calculada, r);
+    QVERIFY2(d.isEmpty(), qPrintable(Consultas::Definicion(consulta).nombre + QStringLiteral(": ") + d));
+  }
 }
 
 void TestConsultas::resultadosDelCalculo_data() {
