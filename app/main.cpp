@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include "results/calculo/DialogosCalculoQt.h"
 #include "shell/DialogosQt.h"
 #include "shell/FormMain.h"
+#include "shell/OrdenesMain.h"
 #include "shell/OrdenesVentanas.h"
 
 int main(int argc, char* argv[]) {
@@ -28,5 +30,10 @@ int main(int argc, char* argv[]) {
   // The whole screen also where no window manager maximises windows.
   ventana.setGeometry(ventana.screen()->availableGeometry());
   ventana.showMaximized();
+  // A file named on the command line (a file manager passes the file that
+  // was double-clicked this way), opened over the window once it shows.
+  const QString fichero = QApplication::arguments().value(1);
+  if (!fichero.isEmpty())
+    QTimer::singleShot(0, &ventana, [&ventana, fichero] { ventana.Ordenes().AbrirFichero(fichero); });
   return QApplication::exec();
 }

@@ -237,6 +237,23 @@ bool ProblemaBD::LeerDatosProblema(DatosProblema* datos, QString* error) {
   return true;
 }
 
+bool ProblemaBD::HayProblema(bool* hay, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  QSqlQuery q(db);
+  for (const QString& tabla : {QStringLiteral("Maquinas"), QStringLiteral("Piezas"), QStringLiteral("HoraRuta"),
+                               QStringLiteral("Pedidos")}) {
+    if (!q.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(tabla)))
+      return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
+    if (q.next()) {
+      *hay = true;
+      return true;
+    }
+  }
+  *hay = false;
+  return true;
+}
+
 bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
                                     std::optional<qint64> mejorMakespan) {
   QSqlDatabase db;

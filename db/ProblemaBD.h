@@ -16,6 +16,10 @@ class ProblemaBD {
   /// fields come back as invalid QVariants, dates as day counts.
   static bool LeerDatosProblema(DatosProblema* datos, QString* error = nullptr);
 
+  /// Whether any of Maquinas, Piezas, HoraRuta and Pedidos holds a row: a
+  /// problem that loading another one would replace.
+  static bool HayProblema(bool* hay, QString* error = nullptr);
+
   /// Empties ProgTareas, Eventos, Pedidos, HoraRuta, Maquinas and Piezas and
   /// appends every row of datos, in one transaction: on any failure nothing
   /// changes. Rows are appended in list order; NMaq and NPieza are 0; dates

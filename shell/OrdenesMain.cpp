@@ -60,21 +60,25 @@ void OrdenesMain::ElegirBaseDatos() {
   ejecutor_.Ejecutar([this] {
     const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir base de datos"),
                                                 tr("Ficheros de Absolute Database (*.abs)"));
-    if (ruta.isEmpty()) return;
-    // Rows in edit belong to the database open now.
-    QString error;
-    if (BaseDatos::EstaAbierta()) Exige(modelos_.GuardarPendientes(&error), error);
-    if (!BaseDatos::AbrirBaseDatos(ruta, &error)) {
-      modelos_.Cerrar();
-      dialogos_.ErrorBaseDatos(ventana_, error);
-      return;
-    }
-    CursorEspera espera;
-    QString aviso;
-    const bool guardada = Ajustes::GuardarConfiguracion(BaseDatos::Ruta(), &aviso, carpetaTrabajo_);
-    Exige(modelos_.ReabrirTablas(&error), error);
-    Exige(guardada, aviso);
+    if (!ruta.isEmpty()) CambiarBaseDatos(ruta);
   });
+}
+
+bool OrdenesMain::CambiarBaseDatos(const QString& ruta) {
+  // Rows in edit belong to the database open now.
+  QString error;
+  if (BaseDatos::EstaAbierta()) Exige(modelos_.GuardarPendientes(&error), error);
+  if (!BaseDatos::AbrirBaseDatos(ruta, &error)) {
+    modelos_.Cerrar();
+    dialogos_.ErrorBaseDatos(ventana_, error);
+    return false;
+  }
+  CursorEspera espera;
+  QString aviso;
+  const bool guardada = Ajustes::GuardarConfiguracion(BaseDatos::Ruta(), &aviso, carpetaTrabajo_);
+  Exige(modelos_.ReabrirTablas(&error), error);
+  Exige(guardada, aviso);
+  return true;
 }
 
 bool OrdenesMain::VaciarProblema() {
@@ -109,24 +113,45 @@ void OrdenesMain::Vaciar(Vaciado vaciado) {
 void OrdenesMain::AbrirProblema() {
   ejecutor_.Ejecutar([this] {
     const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir problema"), FiltroProblemas());
-    if (ruta.isEmpty()) return;
-    if (!QFileInfo::exists(ruta)) {
-      dialogos_.Confirmar(ventana_, tr("El fichero %1 no existe").arg(ruta));
+    if (!ruta.isEmpty()) CargarProblema(ruta, Confirmacion::Siempre);
+  });
+}
+
+void OrdenesMain::AbrirFichero(const QString& ruta) {
+  const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+  ejecutor_.Ejecutar([this, absoluta] {
+    if (!absoluta.endsWith(QLatin1String(".abs"), Qt::CaseInsensitive)) {
+      CargarProblema(absoluta, Confirmacion::SiHayProblema);
       return;
     }
-    // The whole file is read and checked before anything is emptied, so a
-    // bad file never leaves half a problem behind.
-    const auto leido = FicheroProblema::Leer(ruta);
-    Exige(leido.ok(), leido.error());
-    if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
-    CursorEspera espera;
-    modelos_.DesactivaControles();
+    const QString anterior = BaseDatos::Ruta();
+    if (CambiarBaseDatos(absoluta) || anterior.isEmpty()) return;
+    // The program goes on with the database it started on.
     QString error;
-    Exige(ProblemaBD::ReemplazarProblema(leido.valor(), &error), error);
-    RecalculaCargasSinEjecutor();
-    Exige(modelos_.ActivaControles(&error), error);
-    ficheroProblema_ = ruta;
+    Exige(BaseDatos::AbrirBaseDatos(anterior, &error), error);
+    Exige(modelos_.ReabrirTablas(&error), error);
   });
+}
+
+void OrdenesMain::CargarProblema(const QString& ruta, Confirmacion confirmacion) {
+  if (!QFileInfo::exists(ruta)) {
+    dialogos_.Confirmar(ventana_, tr("El fichero %1 no existe").arg(ruta));
+    return;
+  }
+  // The whole file is read and checked before anything is emptied, so a
+  // bad file never leaves half a problem behind.
+  const auto leido = FicheroProblema::Leer(ruta);
+  Exige(leido.ok(), leido.error());
+  bool preguntar = true;
+  QString error;
+  if (confirmacion == Confirmacion::SiHayProblema) Exige(ProblemaBD::HayProblema(&preguntar, &error), error);
+  if (preguntar && !dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
+  CursorEspera espera;
+  modelos_.DesactivaControles();
+  Exige(ProblemaBD::ReemplazarProblema(leido.valor(), &error), error);
+  RecalculaCargasSinEjecutor();
+  Exige(modelos_.ActivaControles(&error), error);
+  ficheroProblema_ = ruta;
 }
 
 void OrdenesMain::Escribir(const QString& ruta) {

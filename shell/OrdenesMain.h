@@ -49,6 +49,12 @@ class OrdenesMain : public QObject {
   void NuevoProblema();
   void Vaciar(Vaciado vaciado);
   void AbrirProblema();
+  /// A file named when the program starts (`vorsel FICHERO`, or the file
+  /// double-clicked in a file manager). A database ("*.abs") is opened as
+  /// "Abrir base de datos" opens it; when it cannot be, the database open
+  /// before stays open. Any other file is loaded as "Abrir problema" loads
+  /// it, with its confirmation when the database already holds a problem.
+  void AbrirFichero(const QString& ruta);
   void GuardarProblema();
   void GuardarProblemaComo();
   void Exportar(RejillaDatos* rejilla);
@@ -68,6 +74,14 @@ class OrdenesMain : public QObject {
   void RecalculaCargasSinEjecutor();
 
  private:
+  /// How a loaded problem asks before replacing the one in the database.
+  enum class Confirmacion { Siempre, SiHayProblema };
+
+  /// The body of "Abrir base de datos" once the file is chosen: false when
+  /// the database could not be opened (reported; no database open then).
+  bool CambiarBaseDatos(const QString& ruta);
+  /// The body of "Abrir problema" once the file is chosen.
+  void CargarProblema(const QString& ruta, Confirmacion confirmacion);
   void Escribir(const QString& ruta);
 
   Dialogos& dialogos_;

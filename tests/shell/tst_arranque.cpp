@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the installed program, whose folder the user cannot write:
 // the settings file and the default database in the user's own folders, the
-// default database made with the first example. The guide that F1 opens.
+// default database made with the first example. A file named on the
+// command line. The guide that F1 opens.
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 #include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
 #include "shell/FormMain.h"
+#include "shell/OrdenesMain.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
@@ -43,6 +45,8 @@ class PruebaArranque : public QObject {
   void cleanup();
   void instalado_data();
   void instalado();
+  void ficheroAlArrancar_data();
+  void ficheroAlArrancar();
   void guiaConF1();
 
  private:
@@ -118,6 +122,83 @@ void PruebaArranque::instalado() {
   QCOMPARE(Leer(ini), defecto.toUtf8() + "\n");
   QCOMPARE(QDir(donde_.programa).entryList(QDir::Files | QDir::Hidden), QStringList{});
   QVERIFY(!QFileInfo::exists(donde_.trabajo));
+}
+
+void PruebaArranque::ficheroAlArrancar_data() {
+  QTest::addColumn<QString>("fichero");  // its name; what it holds follows from it
+  QTest::addColumn<bool>("vacia");       // the user's database holds no problem
+  QTest::addColumn<bool>("acepta");      // the answer to the confirmation
+  QTest::addColumn<int>("preguntas");
+  QTest::addColumn<int>("errores");
+  QTest::addColumn<QStringList>("maquinas");
+  QTest::addColumn<bool>("otraBase");  // the named database is the one open
+  const QStringList ejemplo = {"TOR", "FRE", "TAL", "REC"};
+  const QStringList problema = {"COR", "MON"};
+  QTest::newRow("problema sobre otro: se pregunta") << "problema.tlx" << false << true << 1 << 0 << problema << false;
+  QTest::newRow("problema sobre otro: se cancela") << "problema.tlx" << false << false << 1 << 0 << ejemplo << false;
+  QTest::newRow("problema en una base vacía: no se pregunta")
+      << "problema.tlx" << true << true << 0 << 0 << problema << false;
+  QTest::newRow("problema que no se puede leer") << "roto.tlx" << false << true << 0 << 1 << ejemplo << false;
+  QTest::newRow("base de datos") << "taller.abs" << false << true << 0 << 0 << QStringList{"MIA"} << true;
+  QTest::newRow("base de datos, extensión en mayúsculas")
+      << "TALLER.ABS" << false << true << 0 << 0 << QStringList{"MIA"} << true;
+  QTest::newRow("base de datos que no se abre: sigue la de antes")
+      << "roto.abs" << false << true << 0 << 1 << ejemplo << false;
+}
+
+// `vorsel FICHERO`, as a file manager starts the program for a double-click:
+// a problem file goes the way of "Abrir problema" (asking only when there
+// is a problem to replace), a database the way of "Abrir base de datos".
+void PruebaArranque::ficheroAlArrancar() {
+  QFETCH(QString, fichero);
+  QFETCH(bool, vacia);
+  QFETCH(bool, acepta);
+  QFETCH(int, preguntas);
+  QFETCH(int, errores);
+  QFETCH(QStringList, maquinas);
+  QFETCH(bool, otraBase);
+  const QString defecto = QDir(donde_.datos).filePath(QStringLiteral("Vorsel.abs"));
+  if (vacia) {
+    QVERIFY(QDir().mkpath(donde_.datos));
+    QVERIFY(BaseDatos::Crear(defecto));
+  }
+  // Named relative to the working directory, as typed in a terminal.
+  const QDir carpeta(raiz_->path());
+  const QString ruta = carpeta.filePath(fichero);
+  if (fichero.endsWith(QLatin1String(".tlx"))) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(fichero.startsWith(QLatin1String("roto"))
+                ? QByteArray("Máquinas\n7\n")
+                : Leer(QStringLiteral(VORSEL_FUENTES "/ejemplos/entregas-frente-a-fifo.tlx")));
+  } else if (fichero.startsWith(QLatin1String("roto"))) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("no es una base de datos\n");
+  } else {
+    QVERIFY(BaseDatos::Crear(ruta) && BaseDatos::AbrirBaseDatos(ruta));
+    QVERIFY(BaseDatosPrueba::Maquina(QStringLiteral("MIA"), QStringLiteral("La mía"), 2));
+    BaseDatos::Cerrar();
+  }
+  QVERIFY(ventana_->Arrancar(donde_));
+  QVERIFY(dialogos_->avisos.isEmpty());
+  dialogos_->respuestasConfirmar = {acepta};
+
+  const QString antes = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(carpeta.path()));
+  ventana_->Ordenes().AbrirFichero(fichero);
+  QDir::setCurrent(antes);
+
+  QCOMPARE(dialogos_->De(QStringLiteral("confirmar")).size(), preguntas);
+  QCOMPARE(dialogos_->avisos.size() - preguntas, errores);
+  QCOMPARE(BaseDatos::Ruta(), otraBase ? ruta : defecto);
+  QCOMPARE(Codigos(ventana_->Rejilla(QStringLiteral("DBGrid2"))), maquinas);
+  // The database open is the one the next start opens.
+  QCOMPARE(Leer(QDir(donde_.configuracion).filePath(QStringLiteral("Vorsel.ini"))),
+           BaseDatos::Ruta().toUtf8() + "\n");
+  // "Guardar problema" writes back to the file that was loaded.
+  const bool cargado = maquinas.first() == QLatin1String("COR");
+  QCOMPARE(ventana_->Ordenes().FicheroProblema(), cargado ? ruta : QString());
 }
 
 // F1 opens the guide found beside the program, in the program's own
