@@ -64,8 +64,11 @@ VentanasCalculo* OrdenesVentanas::Instalar(FormMain& ventana, DialogosCalculo& d
                    &OrdenesComparacion::CalcularConRegla);
   QObject::connect(comparacion.Ventana(), &FormComparacion::exportarSolicitado, &comparacion,
                    &OrdenesComparacion::Exportar);
-  QObject::connect(&comparacion, &OrdenesComparacion::reglaCalculada, &ventana,
-                   [&ventana] { ventana.Paginas()->setCurrentIndex(FormMain::Gantt); });
+  QObject::connect(&comparacion, &OrdenesComparacion::reglaCalculada, &ventana, [&ventana] {
+    ventana.Paginas()->setCurrentIndex(FormMain::Gantt);
+    ventana.raise();
+    ventana.activateWindow();
+  });
 
   ventana.PonerOrdenesCalculo(std::make_unique<OrdenesVentanas>(*ventanas));
   // The loads were worked out at start-up, before the charts existed.

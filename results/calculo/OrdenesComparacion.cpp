@@ -22,8 +22,13 @@ namespace vorsel {
 OrdenesComparacion::OrdenesComparacion(VentanasCalculo& calculo, DialogosCalculo& dialogos, ModelosDatos* modelos,
                                        QWidget* ventana)
     : QObject(&calculo), calculo_(calculo), dialogos_(dialogos), principal_(ventana) {
-  ventana_ = new FormComparacion(ventana);
+  // A window of its own, not one kept above the main window: the schedule
+  // of a rule calculated from it comes to the front in the main window.
+  ventana_ = new FormComparacion(nullptr);
+  if (principal_) ventana_->setWindowIcon(principal_->windowIcon());
   ventana_->installEventFilter(this);
+  // It goes with the main window (and so does not keep the program running).
+  if (principal_) principal_->installEventFilter(this);
   if (!modelos) return;
   // Any change to the tables may change the problem; it is looked at once
   // the change is over, and only while the window is shown.
@@ -114,7 +119,10 @@ void OrdenesComparacion::RevisarLuego() {
   QTimer::singleShot(0, this, &OrdenesComparacion::Revisar);
 }
 
+OrdenesComparacion::~OrdenesComparacion() { delete ventana_; }
+
 bool OrdenesComparacion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == principal_ && evento->type() == QEvent::Hide && !principal_->isVisible()) ventana_->close();
   if (objeto == ventana_ && (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show))
     RevisarLuego();
   return QObject::eventFilter(objeto, evento);

@@ -27,6 +27,7 @@ class OrdenesComparacion : public QObject {
   /// comparison window's parent. modelos: the grids, watched for changes to
   /// the problem (may be null).
   OrdenesComparacion(VentanasCalculo& calculo, DialogosCalculo& dialogos, ModelosDatos* modelos, QWidget* ventana);
+  ~OrdenesComparacion() override;
 
   FormComparacion* Ventana() const { return ventana_; }
 

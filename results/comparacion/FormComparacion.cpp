@@ -9,10 +9,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "results/comparacion/DelegadoComparacion.h"
 #include "results/comparacion/GraficoComparacion.h"
@@ -147,10 +150,10 @@ FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
   connect(orden_, &QAbstractItemModel::modelReset, this, &FormComparacion::RellenaGrafico);
 
   // Room for the whole table and a chart beside it, within the screen.
-  QSize tamano(1480, 760);
+  QSize tamano(1600, 780);
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
     const QRect libre = pantalla->availableGeometry();
-    tamano = tamano.boundedTo(QSize(libre.width() * 95 / 100, libre.height() * 90 / 100));
+    tamano = tamano.boundedTo(QSize(libre.width(), libre.height() * 90 / 100));
   }
   resize(tamano);
   ActualizaBoton();
@@ -176,8 +179,23 @@ void FormComparacion::Establecer(const Comparacion& comparacion, const Formato& 
                                 .arg(*comparacion_.mejorMakespan));
   aviso_->hide();
   tabla_->resizeColumnsToContents();
+  RepartirDivisor();
   RellenaGrafico();
   ActualizaBoton();
+}
+
+void FormComparacion::RepartirDivisor() {
+  // The table as wide as its columns, as long as the chart keeps room for
+  // sixteen bars with their names; the chart takes the rest.
+  constexpr int kGraficoMinimo = 440;
+  int columnas = tabla_->horizontalHeader()->length() + 2 * tabla_->frameWidth();
+  // Its scroll bar only when the rows cannot all be seen (the window may
+  // not be laid out yet: its height, less the header and the button row).
+  const int alto = height() - tabla_->horizontalHeader()->sizeHint().height() - 3 * calcular_->sizeHint().height();
+  if (tabla_->verticalHeader()->length() > alto) columnas += tabla_->verticalScrollBar()->sizeHint().width();
+  const int total = std::max(divisor_->width(), width() - 2 * layout()->contentsMargins().left());
+  const int izquierda = std::max(total / 2, std::min(columnas, total - kGraficoMinimo));
+  divisor_->setSizes({izquierda, std::max(1, total - izquierda)});
 }
 
 void FormComparacion::PonerDesactualizada(bool desactualizada) {

@@ -75,6 +75,7 @@ class FormComparacion : public QDialog {
 
  private:
   void CalcularActual();
+  void RepartirDivisor();
   void RellenaGrafico();
   void ActualizaBoton();
 

@@ -22,7 +22,9 @@ ConfiguracionBarra Configuracion() {
   c.fondo = QStringLiteral("TBFondoComparacion");
   c.editor = QStringLiteral("TBEditorComparacion");
   c.vista3DAbajo = true;
-  c.marcasAbajo = true;
+  // Sixteen marks over sixteen bars hide one another; the table has the
+  // figures.
+  c.marcasAbajo = false;
   return c;
 }
 
@@ -37,7 +39,10 @@ GraficoComparacion::GraficoComparacion(QWidget* padre)
   serie_ = g->AgregaSerieBarras(tr("Reglas"));
   serie_->setObjectName(QStringLiteral("SeriesComparacion"));
   serie_->PonerColor(QColor(120, 144, 176));
-  serie_->PonerMarcasVisibles(true);
+  serie_->PonerMarcasVisibles(false);
+  // Every rule's name under its bar, read from top to bottom as in the
+  // statistics charts.
+  g->xAxis->setTickLabelRotation(90);
   Barra()->setObjectName(QStringLiteral("BarraComparacion"));
 }
 
@@ -47,7 +52,7 @@ void GraficoComparacion::Rellena(const QAbstractItemModel* tabla, int medida) {
   medida_ = medida;
   const DefinicionMedida d = DefinicionMedida::De(medida);
   Grafico* g = GraficoPanel();
-  g->PonerTitulo(tr("%1 (%2)").arg(d.TituloConUnidad(), d.mayorEsMejor ? tr("mayor es mejor") : tr("menor es mejor")));
+  g->PonerTitulo(tr("%1: %2").arg(d.TituloConUnidad(), d.mayorEsMejor ? tr("mayor es mejor") : tr("menor es mejor")));
   const int columna = ModeloComparacion::ColumnaDeMedida(medida);
   const int valor = static_cast<int>(ModeloComparacion::Rol::Valor);
   QList<PuntoGrafico> puntos;

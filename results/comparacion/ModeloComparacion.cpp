@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <cstdlib>
+
 #include "calc/ComparacionReglas.h"
 
 namespace vorsel {
@@ -74,7 +76,7 @@ QVariant ModeloComparacion::data(const QModelIndex& index, int role) const {
       if (role == static_cast<int>(Rol::Valor)) return f.nombre;
       if (role == Qt::DisplayRole) {
         if (!f.semilla) return f.nombre;
-        return tr("%1 (al azar, semilla %2)").arg(f.nombre).arg(*f.semilla);
+        return tr("%1 (semilla %2)").arg(f.nombre).arg(*f.semilla);
       }
       if (role == Qt::ToolTipRole && f.semilla)
         return tr("Regla al azar. Con la semilla %1 el cálculo de esta regla da el mismo programa.")
@@ -141,9 +143,18 @@ QVariant ModeloComparacion::headerData(int section, Qt::Orientation orientation,
   const int medida = MedidaDeColumna(section);
   if (medida < 0 || medida >= kMedidasComparadas) return {};
   const DefinicionMedida d = DefinicionMedida::De(medida);
-  if (role == Qt::DisplayRole)
-    // Two lines keep the columns narrow: the name above, its unit below.
-    return d.unidad.isEmpty() ? d.titulo : tr("%1\n(%2)").arg(d.titulo, d.unidad);
+  if (role == Qt::DisplayRole) {
+    // Two lines keep the columns narrow, so that the whole table fits
+    // beside the chart: broken at the blank nearest the middle.
+    QString texto = d.TituloConUnidad();
+    int corte = -1;
+    for (int i = 0; i < texto.size(); ++i)
+      if (texto.at(i) == QLatin1Char(' ') && (corte < 0 || std::abs(2 * i - int(texto.size())) <
+                                                               std::abs(2 * corte - int(texto.size()))))
+        corte = i;
+    if (corte >= 0) texto[corte] = QLatin1Char('\n');
+    return texto;
+  }
   if (role == Qt::ToolTipRole)
     return tr("%1 %2").arg(d.descripcion, d.mayorEsMejor ? tr("Mayor es mejor.") : tr("Menor es mejor."));
   return {};

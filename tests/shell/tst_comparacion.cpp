@@ -98,7 +98,7 @@ class PruebaComparacion : public QObject {
   /// A key of the menu "&Secuenciación", opened with Alt+S.
   void PulsarEnSecuenciacion(Qt::Key tecla);
   void CalcularTodas();
-  FormComparacion* Comparacion() const { return ventana_->findChild<FormComparacion*>(); }
+  FormComparacion* Comparacion() const { return Calculo()->Comparacion().Ventana(); }
   VentanasCalculo* Calculo() const { return ventana_->findChild<VentanasCalculo*>(); }
   /// The row of the table that shows rule id, in the table's current order.
   int FilaDeRegla(int id) const;
@@ -196,6 +196,10 @@ void PruebaComparacion::seAbreAlCalcularTodasYDesdeElMenu() {
   QTRY_VERIFY(v->isVisible());
   QVERIFY(dialogosCalculo_->informaciones.isEmpty());
   QCOMPARE(v->Tabla()->model()->rowCount(), BaseDatosPrueba::Cuenta(QStringLiteral("ReglasSec")));
+  // A window of its own, which goes when the main window closes.
+  QVERIFY(v->isWindow() && !v->parentWidget());
+  ventana_->close();
+  QTRY_VERIFY(!v->isVisible());
 }
 
 // Emptying the orders changes the problem: the figures stay, marked.
@@ -255,6 +259,7 @@ void PruebaComparacion::dobleClicCalculaEsaRegla() {
   QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, celda.center());
   QTest::mouseDClick(tabla->viewport(), Qt::LeftButton, {}, celda.center());
   QTRY_COMPARE(ventana_->Paginas()->currentIndex(), int(FormMain::Gantt));
+  QTRY_VERIFY(ventana_->isActiveWindow());
   QVERIFY(dialogosCalculo_->errores.isEmpty());
   QCOMPARE(BaseDatosPrueba::Columna(QStringLiteral("SELECT DISTINCT IdReglaSec FROM Maquinas")), QVariantList{regla});
   const QStringList resumen = Calculo()->Info()->Lineas();

@@ -178,7 +178,7 @@ void TestFormComparacion::textos() {
   ModeloComparacion modelo;
   modelo.Establecer(Cuatro().todas.reglas);
   const auto texto = [&](int fila, int columna) { return modelo.index(fila, columna).data().toString(); };
-  QCOMPARE(texto(0, ModeloComparacion::ColumnaNombre), QStringLiteral("Aleatoria (al azar, semilla 4242)"));
+  QCOMPARE(texto(0, ModeloComparacion::ColumnaNombre), QStringLiteral("Aleatoria (semilla 4242)"));
   QVERIFY(modelo.index(0, ModeloComparacion::ColumnaNombre).data(Qt::ToolTipRole).toString().contains("4242"));
   QCOMPARE(texto(1, ModeloComparacion::ColumnaNombre), QStringLiteral("FIFO"));
   QVERIFY(modelo.index(1, ModeloComparacion::ColumnaNombre).data(Qt::ToolTipRole).isNull());
@@ -377,8 +377,10 @@ void TestFormComparacion::barraDelGrafico() {
   }
   QVERIFY(barra->Accion(H::Vista3D)->isChecked());
   QVERIFY(ventana.GraficoMedida()->GraficoPanel()->Vista3D());
-  QVERIFY(barra->Accion(H::Marcas)->isChecked());
-  QVERIFY(ventana.GraficoMedida()->Serie()->MarcasVisibles());
+  // Sixteen marks over sixteen bars would hide one another: the table has
+  // the figures, the marks come on with their button.
+  QVERIFY(!barra->Accion(H::Marcas)->isChecked());
+  QVERIFY(!ventana.GraficoMedida()->Serie()->MarcasVisibles());
 }
 
 QTEST_MAIN(TestFormComparacion)
