@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ArgumentosComando.h"
 
+#include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace vorsel::cli {
 
@@ -95,6 +97,30 @@ bool ArgumentosComando::Analizar(const QStringList& args, const QList<OpcionComa
     }
   }
   return true;
+}
+
+Resultado<FechaHora> ArgumentosComando::LeerFecha(const QString& texto) {
+  static const QRegularExpression forma(QStringLiteral("^(\\S+)(?: +(\\S+))?$"));
+  static const QRegularExpression hora(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+  const auto m = forma.match(texto.trimmed());
+  const QDate fecha = m.hasMatch() ? QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd")) : QDate();
+  if (!fecha.isValid())
+    return Resultado<FechaHora>::Fallo(
+        QStringLiteral("«%1» no es una fecha válida; escríbala como \"AAAA-MM-DD hh:mm:ss\".").arg(texto));
+  int segundos = 0;
+  if (!m.captured(2).isEmpty()) {
+    const auto t = hora.match(m.captured(2));
+    const int h = t.captured(1).toInt();
+    const int min = t.captured(2).toInt();
+    const int s = t.captured(3).toInt();
+    if (!t.hasMatch() || h > 23 || min > 59 || s > 59)
+      return Resultado<FechaHora>::Fallo(
+          QStringLiteral("«%1» no es una hora válida; escríbala como hh:mm:ss, de 00:00:00 a 23:59:59.")
+              .arg(m.captured(2)));
+    segundos = h * 3600 + min * 60 + s;
+  }
+  return Resultado<FechaHora>::Correcto(static_cast<FechaHora>(QDate(1899, 12, 30).daysTo(fecha)) +
+                                        segundos / 86400.0);
 }
 
 Formato ArgumentosComando::FormatoNumeros() const {

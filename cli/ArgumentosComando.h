@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/Resultado.h"
+
+#include <vorsel/engine/Tiempo.h>
+
 namespace vorsel::cli {
 
 class ArgumentosComando {
@@ -36,6 +40,13 @@ class ArgumentosComando {
   QString Valor(const QString& opcion) const { return valores_.value(opcion).value(0); }
   /// Every value of the option, in the order written; empty when missing.
   QStringList Valores(const QString& opcion) const { return valores_.value(opcion); }
+
+  /// A date and time written "AAAA-MM-DD hh:mm:ss" (the seconds, or the
+  /// whole time, may be left out) as a day count. It is a plain calendar
+  /// date and wall-clock time, as the tables keep it: no time zone takes
+  /// part, so a time that a change to summer time skips is read as written.
+  /// The error says whether the date or the time is wrong.
+  static Resultado<FechaHora> LeerFecha(const QString& texto);
 
   /// The regional settings of the command: the locale's, with the decimal
   /// separator of --separador-decimal when given.

@@ -2,6 +2,7 @@
 #include "cli/ComandoGenerar.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 
 #include <cstdint>
 #include <optional>
@@ -10,12 +11,14 @@
 #include "cli/Consola.h"
 #include "cli/OpcionBaseDatos.h"
 #include "db/BaseDatos.h"
+#include "db/Transaccion.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "generators/GeneradorMaquinas.h"
 #include "generators/GeneradorPedidos.h"
 #include "generators/GeneradorPiezas.h"
 #include "generators/LecturaCampos.h"
+#include "generators/LimitesGenerador.h"
 
 namespace vorsel::cli {
 
@@ -56,6 +59,13 @@ class Lector {
     else
       Falla(opcion, r.error());
   }
+  /// A count of new rows: refused when this computer cannot hold them.
+  void Cuenta(const char* opcion, const QString& que, int* destino) {
+    Entero(opcion, 0, destino);
+    if (!Bien() || !Tiene(opcion)) return;
+    const QString demasiadas = LimitesGenerador::Comprobar(QStringLiteral("--") + O(opcion), *destino, que);
+    if (!demasiadas.isEmpty()) error_ = demasiadas;
+  }
   void Numero(const char* opcion, int i, double* destino) {
     if (!Bien() || !Tiene(opcion)) return;
     const auto r = f_.LeerNumero(a_.Valores(O(opcion)).value(i));
@@ -72,17 +82,11 @@ class Lector {
       return;
     }
     const QString texto = a_.Valor(O(opcion)).simplified();
-    const QDate fecha = QDate::fromString(texto.section(QLatin1Char(' '), 0, 0), QStringLiteral("yyyy-MM-dd"));
-    const QString hora = texto.contains(QLatin1Char(' ')) ? texto.section(QLatin1Char(' '), 1) : QStringLiteral("00:00:00");
-    if (!fecha.isValid()) {
-      Falla(opcion, QStringLiteral("«%1» no es una fecha válida; escríbala como \"AAAA-MM-DD hh:mm:ss\".").arg(texto));
-      return;
-    }
-    const auto r = LecturaCampos::LeerFechaHora(QStringLiteral("--") + O(opcion), fecha, hora);
-    if (r)
-      *destino = r.valor();
+    const auto fecha = ArgumentosComando::LeerFecha(texto);
+    if (fecha)
+      *destino = fecha.valor();
     else
-      error_ = r.error();
+      Falla(opcion, fecha.error());
   }
   void Semilla(std::uint64_t* destino) {
     if (!Bien()) return;
@@ -111,13 +115,13 @@ bool LeePeticion(const ArgumentosComando& argumentos, Peticion* p, QString* erro
   if (l.Tiene("regla") && !l.Tiene("maquinas")) l.Falla("regla", QStringLiteral("solo sirve junto con --maquinas."));
   if (l.Tiene("maquinas")) {
     ParametrosMaquinas m;
-    l.Entero("maquinas", 0, &m.numero);
+    l.Cuenta("maquinas", QStringLiteral("máquinas"), &m.numero);
     l.Entero("regla", 0, &m.idReglaSec);
     p->maquinas = m;
   }
   if (l.Tiene("piezas")) {
     ParametrosPiezas pz;
-    l.Entero("piezas", 0, &pz.numero);
+    l.Cuenta("piezas", QStringLiteral("piezas"), &pz.numero);
     p->piezas = pz;
   }
   if (l.TieneAlguna({"fases", "tp", "tu"})) {
@@ -212,35 +216,46 @@ int ComandoGenerar::Ejecutar(const ArgumentosComando& argumentos, Consola& conso
     return kSalidaUso;
   }
   if (!AbrirBaseDatos(argumentos, consola)) return kSalidaError;
+  // Closed whichever way the command ends, after everything written has
+  // been confirmed or undone.
+  struct Cierre {
+    ~Cierre() { BaseDatos::Cerrar(); }
+  } cierre;
   const auto falla = [&](const QString& mensaje) {
-    BaseDatos::Cerrar();
-    consola.Error(mensaje);
+    consola.Error(mensaje + QStringLiteral(" No se ha añadido nada."));
     return kSalidaError;
   };
   if (p.maquinas && !ReglaExiste(p.maquinas->idReglaSec, &error)) return falla(error);
 
   consola.Escribe(QStringLiteral("Semilla: %1").arg(p.semilla));
+  // All or nothing: a generator that fails undoes the ones before it.
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, &error)) return falla(error);
+  Transaccion todo(db);
+  if (!todo.Iniciada()) return falla(todo.Error());
   FuenteAleatoria azar(p.semilla);
+  QStringList informe;
   int n = 0;
   if (p.maquinas) {
     if (!GeneradorMaquinas::Generar(*p.maquinas, &error, &n)) return falla(error);
-    consola.Escribe(QStringLiteral("Máquinas añadidas: %1").arg(n));
+    informe << QStringLiteral("Máquinas añadidas: %1").arg(n);
   }
   if (p.piezas) {
     if (!GeneradorPiezas::Generar(*p.piezas, azar, &error, &n)) return falla(error);
-    consola.Escribe(QStringLiteral("Piezas añadidas: %1").arg(n));
+    informe << QStringLiteral("Piezas añadidas: %1").arg(n);
   }
   if (p.hojaRuta) {
     if (!GeneradorHojaRuta::Generar(*p.hojaRuta, azar, &error, &n)) return falla(error);
-    consola.Escribe(QStringLiteral("Fases añadidas: %1").arg(n));
+    informe << QStringLiteral("Fases añadidas: %1").arg(n);
   }
   if (p.pedidos) {
-    InformePedidos informe;
-    if (!GeneradorPedidos::Generar(*p.pedidos, azar, &error, &informe)) return falla(error);
-    consola.Escribe(QStringLiteral("Pedidos añadidos: %1").arg(informe.anadidos));
-    consola.Escribe(QStringLiteral("Fechas de entrega recalculadas: %1").arg(informe.recalculados));
+    InformePedidos pedidos;
+    if (!GeneradorPedidos::Generar(*p.pedidos, azar, &error, &pedidos)) return falla(error);
+    informe << QStringLiteral("Pedidos añadidos: %1").arg(pedidos.anadidos)
+            << QStringLiteral("Fechas de entrega recalculadas: %1").arg(pedidos.recalculados);
   }
-  BaseDatos::Cerrar();
+  if (!todo.Confirmar(&error)) return falla(error);
+  for (const QString& linea : informe) consola.Escribe(linea);
   return kSalidaCorrecta;
 }
 

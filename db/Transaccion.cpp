@@ -2,18 +2,60 @@
 #include "db/Transaccion.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include "db/SentenciaSqlite.h"
 
 namespace vorsel {
 
+namespace {
+
+// A transaction started inside another is a named savepoint of it: it can
+// be undone alone, and is written only when the outer one is.
+QString NuevoNombre() {
+  static quint64 contador = 0;
+  return QStringLiteral("vorsel_%1").arg(++contador);
+}
+
+bool Ejecuta(const QSqlDatabase& db, const QString& sql, QString* error) {
+  QSqlQuery q(db);
+  if (q.exec(sql)) return true;
+  if (error) *error = q.lastError().text();
+  return false;
+}
+
+}  // namespace
+
 Transaccion::Transaccion(QSqlDatabase db) : db_(std::move(db)) {
-  activa_ = db_.isOpen() && db_.transaction();
-  if (!activa_)
-    error_ = db_.isOpen() ? db_.lastError().text()
-                          : QStringLiteral("No hay ninguna base de datos abierta.");
+  if (!db_.isOpen()) {
+    error_ = QStringLiteral("No hay ninguna base de datos abierta.");
+    return;
+  }
+  sqlite3* h = SentenciaSqlite::Manejador(db_);
+  exterior_ = !h || sqlite3_get_autocommit(h) != 0;
+  if (exterior_) {
+    activa_ = db_.transaction();
+    if (!activa_) error_ = db_.lastError().text();
+    return;
+  }
+  nombre_ = NuevoNombre();
+  activa_ = Ejecuta(db_, QStringLiteral("SAVEPOINT ") + nombre_, &error_);
 }
 
 Transaccion::~Transaccion() {
-  if (activa_) db_.rollback();
+  if (activa_) Deshacer();
+}
+
+void Transaccion::Deshacer() {
+  activa_ = false;
+  if (exterior_) {
+    db_.rollback();
+    return;
+  }
+  Ejecuta(db_, QStringLiteral("ROLLBACK TO ") + nombre_, nullptr);
+  Ejecuta(db_, QStringLiteral("RELEASE ") + nombre_, nullptr);
 }
 
 bool Transaccion::Confirmar(QString* error) {
@@ -21,10 +63,14 @@ bool Transaccion::Confirmar(QString* error) {
     if (error) *error = error_;
     return false;
   }
-  activa_ = false;
-  if (db_.commit()) return true;
-  const QString texto = db_.lastError().text();
-  db_.rollback();
+  QString texto;
+  const bool escrita = exterior_ ? db_.commit() : Ejecuta(db_, QStringLiteral("RELEASE ") + nombre_, &texto);
+  if (escrita) {
+    activa_ = false;
+    return true;
+  }
+  if (exterior_) texto = db_.lastError().text();
+  Deshacer();
   if (error) *error = texto;
   return false;
 }

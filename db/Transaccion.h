@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One database transaction that is rolled back unless it is confirmed, so that
-// every bulk write is all-or-nothing whichever way the writer leaves.
+// every bulk write is all-or-nothing whichever way the writer leaves. One
+// started inside another belongs to it: confirmed, it is written with the
+// outer one; undone, it leaves the outer one as it was before it started.
 #pragma once
 
 #include <QSqlDatabase>
@@ -24,7 +26,11 @@ class Transaccion {
   bool Confirmar(QString* error = nullptr);
 
  private:
+  void Deshacer();
+
   QSqlDatabase db_;
+  bool exterior_ = true;  ///< not inside another transaction
+  QString nombre_;        ///< of the savepoint, inside another
   bool activa_ = false;
   QString error_;
 };

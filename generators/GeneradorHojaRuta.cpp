@@ -10,6 +10,7 @@
 #include "db/Transaccion.h"
 #include "generators/AccesoTablas.h"
 #include "generators/FuenteAleatoria.h"
+#include "generators/LimitesGenerador.h"
 #include "generators/SentenciasGenerador.h"
 #include "vorsel/engine/Tiempo.h"
 
@@ -69,6 +70,12 @@ bool GeneradorHojaRuta::Generar(const ParametrosHojaRuta& p, FuenteAleatoria& az
       !AccesoTablas::Columna(db, sentencias::kCodigosPiezas, &piezas, error))
     return false;
   const int m = static_cast<int>(maquinas.size());
+  // Refused before anything is written when the largest routing drawn could
+  // not be held.
+  const qint64 fasesPosibles = qint64(piezas.size()) * std::max<qint64>(p.fasesMin, p.fasesMax);
+  const QString demasiadas = LimitesGenerador::Comprobar(
+      QStringLiteral("Fases máximas (%1 piezas)").arg(piezas.size()), fasesPosibles, QStringLiteral("fases"));
+  if (!demasiadas.isEmpty()) return AccesoTablas::Fallo(error, demasiadas);
 
   QSqlQuery q(db);
   if (!AccesoTablas::Preparar(q, sentencias::kInsertarFase, error)) return false;

@@ -5,11 +5,16 @@
 
 #include "db/BaseDatos.h"
 #include "generators/AccesoTablas.h"
+#include "generators/LimitesGenerador.h"
 #include "generators/SentenciasGenerador.h"
 
 namespace vorsel {
 
 bool GeneradorMaquinas::Generar(const ParametrosMaquinas& p, QString* error, int* anadidas) {
+  if (anadidas) *anadidas = 0;
+  const QString demasiadas = LimitesGenerador::Comprobar(QStringLiteral("Número de máquinas"), p.numero,
+                                                         QStringLiteral("máquinas"));
+  if (!demasiadas.isEmpty()) return AccesoTablas::Fallo(error, demasiadas);
   return AccesoTablas::AnadirConCodigosLibres(
       QStringLiteral("M"), sentencias::kCodigosMaquinas, sentencias::kInsertarMaquina, p.numero,
       [&](const QString& codigo) { return QVariantList{codigo, QStringLiteral(""), p.idReglaSec, 0}; },

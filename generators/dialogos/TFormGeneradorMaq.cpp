@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "generators/LimitesGenerador.h"
+
 namespace vorsel {
 
 TFormGeneradorMaq::TFormGeneradorMaq(const QList<ReglaSecInicial>& reglas, QWidget* parent)
@@ -47,6 +49,23 @@ ParametrosMaquinas TFormGeneradorMaq::Parametros() const {
   const auto elegidas = DBLookupListBox1->selectedItems();
   p.idReglaSec = elegidas.isEmpty() ? 0 : elegidas.first()->data(0, Qt::UserRole).toInt();
   return p;
+}
+
+void TFormGeneradorMaq::accept() {
+  const ParametrosMaquinas p = Parametros();
+  const QString demasiadas =
+      LimitesGenerador::Comprobar(tr("Nº de máquinas a añadir"), p.numero, tr("máquinas"));
+  if (!demasiadas.isEmpty()) {
+    MostrarError(demasiadas, RxSpinEdit1);
+    return;
+  }
+  if (p.numero > 0 && p.idReglaSec == 0) {
+    MostrarError(tr("Elija en la lista la regla de secuenciación de las máquinas nuevas: una máquina "
+                    "sin regla no empieza nunca ninguna operación."),
+                 DBLookupListBox1);
+    return;
+  }
+  DialogoGenerador::accept();
 }
 
 }  // namespace vorsel

@@ -23,6 +23,12 @@ class TFormGeneradorMaq : public DialogoGenerador {
   /// The number typed and the id of the selected rule, 0 when none is.
   ParametrosMaquinas Parametros() const;
 
+ public slots:
+  /// Closes with OK only with a number this computer can hold and, when
+  /// machines are added, a rule for them: a machine without a rule would
+  /// never start anything. Otherwise says what is missing and stays open.
+  void accept() override;
+
  private:
   QSpinBox* RxSpinEdit1 = nullptr;
   QTreeWidget* DBLookupListBox1 = nullptr;

@@ -50,8 +50,15 @@ TFormGeneradorPedidos::TFormGeneradorPedidos(QWidget* parent)
   etiqueta(tr("Factor máximo\nfecha de entrega:"), FMaxFE, 6);
   rejilla->addWidget(FMaxFE, 6, 1);
 
+  // What the command does to the orders already there.
+  auto* nota = new QLabel(tr("Se recalculan las fechas de entrega de todos los pedidos, también las de "
+                             "los que ya existían."));
+  nota->setObjectName(QStringLiteral("NotaEntregas"));
+  nota->setWordWrap(true);
+
   auto* capa = new QVBoxLayout(this);
   capa->addLayout(rejilla);
+  capa->addWidget(nota);
   capa->addWidget(CrearBotones(tr("&Generar")));
 }
 

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "generators/LimitesGenerador.h"
+
 namespace vorsel {
 
 TFormGeneradorPiezas::TFormGeneradorPiezas(QWidget* parent)
@@ -23,6 +25,16 @@ TFormGeneradorPiezas::TFormGeneradorPiezas(QWidget* parent)
 
 ParametrosPiezas TFormGeneradorPiezas::Parametros() const {
   return ParametrosPiezas{RxSpinEdit1->value()};
+}
+
+void TFormGeneradorPiezas::accept() {
+  const QString demasiadas =
+      LimitesGenerador::Comprobar(tr("Nº de piezas a añadir"), RxSpinEdit1->value(), tr("piezas"));
+  if (!demasiadas.isEmpty()) {
+    MostrarError(demasiadas, RxSpinEdit1);
+    return;
+  }
+  DialogoGenerador::accept();
 }
 
 }  // namespace vorsel

@@ -17,6 +17,10 @@ class TFormGeneradorPiezas : public DialogoGenerador {
 
   ParametrosPiezas Parametros() const;
 
+ public slots:
+  /// Closes with OK only with a number this computer can hold.
+  void accept() override;
+
  private:
   QSpinBox* RxSpinEdit1 = nullptr;
 };

@@ -59,6 +59,8 @@ class TestDespachador : public QObject {
   void despachar();
   void ayudaGeneralEnOrdenAlfabetico();
   void ayudaDeCadaComandoRegistrado();
+  void leerFecha_data();
+  void leerFecha();
 };
 
 void TestDespachador::analizar_data() {
@@ -211,6 +213,44 @@ void TestDespachador::ayudaDeCadaComandoRegistrado() {
     for (const QString& linea : ayuda.split(QLatin1Char('\n')))
       QVERIFY2(linea.size() <= 79, qPrintable(c->Nombre() + QStringLiteral(": ") + linea));
   }
+}
+
+void TestDespachador::leerFecha_data() {
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<double>("dias");  // -1: refused
+  QTest::addColumn<QString>("error");
+  // 26 March 2023 is day 45011; in Madrid 02:00 to 03:00 of that night
+  // does not exist on the clock.
+  QTest::newRow("fecha y hora") << "2023-03-15 08:30:15" << 45000 + (8 * 3600 + 30 * 60 + 15) / 86400.0 << "";
+  QTest::newRow("sin segundos") << "2023-03-15 08:30" << 45000 + 8.5 / 24 << "";
+  QTest::newRow("una cifra de hora") << "2023-03-15 8:30:00" << 45000 + 8.5 / 24 << "";
+  QTest::newRow("solo la fecha") << "2023-03-15" << 45000.0 << "";
+  QTest::newRow("hueco del cambio de hora") << "2023-03-26 02:30:00" << 45011 + 2.5 / 24 << "";
+  QTest::newRow("hora repetida del cambio de hora") << "2023-10-29 02:30:00" << 45228 + 2.5 / 24 << "";
+  QTest::newRow("31 de febrero") << "2023-02-31 08:00:00" << -1.0 << "«2023-02-31 08:00:00» no es una fecha válida";
+  QTest::newRow("hora 24") << "2023-03-15 24:00:00" << -1.0 << "«24:00:00» no es una hora válida";
+  QTest::newRow("minutos 60") << "2023-03-15 08:60" << -1.0 << "«08:60» no es una hora válida";
+  QTest::newRow("día y mes al revés") << "15/03/2023 08:00" << -1.0 << "no es una fecha válida";
+  QTest::newRow("vacía") << "" << -1.0 << "no es una fecha válida";
+}
+
+// The command line reads plain calendar dates and wall-clock times: the
+// machine's time zone plays no part, not even in a summer-time gap.
+void TestDespachador::leerFecha() {
+  QFETCH(QString, texto);
+  QFETCH(double, dias);
+  QFETCH(QString, error);
+  const QByteArray zona = qgetenv("TZ");
+  qputenv("TZ", "Europe/Madrid");
+  const auto leida = ArgumentosComando::LeerFecha(texto);
+  qputenv("TZ", zona);
+  if (dias < 0) {
+    QVERIFY(!leida);
+    QVERIFY2(leida.error().contains(error), qPrintable(leida.error()));
+    return;
+  }
+  QVERIFY2(leida, qPrintable(leida.error()));
+  QCOMPARE(leida.valor(), dias);
 }
 
 QTEST_GUILESS_MAIN(TestDespachador)

@@ -107,7 +107,9 @@ class TstVentanasGenerador : public QObject {
       QTest::newRow(l + " pedidos")
           << locale << "pedidos" << "Generador de Pedidos"
           << QStringList{"Desde:", "Hasta:", "Probabilidad de pedido:", "%", "Lote mínimo:", "Lote máximo:",
-                         "Factor mínimo\nfecha de entrega:", "Factor máximo\nfecha de entrega:"}
+                         "Factor mínimo\nfecha de entrega:", "Factor máximo\nfecha de entrega:",
+                         "Se recalculan las fechas de entrega de todos los pedidos, también las de los que ya "
+                         "existían."}
           << "&Generar"
           << QStringList{"DesdeH=08:00:00", "HastaH=15:00:00", "ProbPedido=100", "LoteMin=10",
                          "LoteMax=100", "FMinFE=1", "FMaxFE=2"};
@@ -183,12 +185,13 @@ class TstVentanasGenerador : public QObject {
     QCOMPARE(base.Problema(), antes);
   }
 
-  // The rule list starts with nothing selected (new machines get no rule);
-  // the selected row gives its id.
+  // The rule list starts with nothing selected; the selected row gives the
+  // new machines its id. Without a rule the window says so and stays open,
+  // as a machine without a rule would never start anything.
   void reglaElegida_data() {
     QTest::addColumn<int>("fila");  // -1: none
     QTest::addColumn<QString>("esperadas");
-    QTest::newRow("ninguna") << -1 << "M2|0,M3|0";
+    QTest::newRow("ninguna") << -1 << "";
     QTest::newRow("FIFO") << 1 << "M2|2,M3|2";
   }
   void reglaElegida() {
@@ -197,7 +200,8 @@ class TstVentanasGenerador : public QObject {
     BaseDePrueba base;
     QVERIFY_BASE(base, base.Lista());
     QVERIFY_BASE(base, base.Maquinas({"M1"}));
-    AlAbrirse([fila](QWidget* v) {
+    QString mensaje;
+    AlAbrirse([fila, &mensaje](QWidget* v) {
       auto* lista = v->findChild<QTreeWidget*>(QStringLiteral("DBLookupListBox1"));
       QVERIFY(lista);
       QCOMPARE(lista->topLevelItemCount(), 16);
@@ -206,12 +210,50 @@ class TstVentanasGenerador : public QObject {
       QVERIFY(!lista->topLevelItem(1)->text(1).isEmpty());
       if (fila >= 0) lista->topLevelItem(fila)->setSelected(true);
       v->findChild<QSpinBox*>(QStringLiteral("RxSpinEdit1"))->setValue(2);
-      Pulsa(v, "BitBtn1");
+      if (fila >= 0) {
+        Pulsa(v, "BitBtn1");
+        return;
+      }
+      mensaje = MensajeDe([v] { Pulsa(v, "BitBtn1"); });
+      QVERIFY(v->isVisible());
+      Pulsa(v, "BitBtn2");
     });
-    QVERIFY(ComandosGenerador::GenerarMaquinas(nullptr));
+    QCOMPARE(ComandosGenerador::GenerarMaquinas(nullptr), fila >= 0);
     QCOMPARE(base.Filas(QStringLiteral("SELECT CodMaquina, IdReglaSec FROM Maquinas WHERE rowid > 1 ORDER BY rowid"))
                  .join(QLatin1Char(',')),
              esperadas);
+    if (fila < 0) QVERIFY2(mensaje.contains(QStringLiteral("regla de secuenciación")), qPrintable(mensaje));
+  }
+
+  // A count this computer cannot hold is refused in the window, naming the
+  // field, before anything is allocated; the window stays open.
+  void numeroEnorme_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("máquinas") << "maquinas" << "Nº de máquinas a añadir: 2147483647 máquinas no caben";
+    QTest::newRow("piezas") << "piezas" << "Nº de piezas a añadir: 2147483647 piezas no caben";
+  }
+  void numeroEnorme() {
+    QFETCH(QString, comando);
+    QFETCH(QString, campo);
+    BaseDePrueba base;
+    QVERIFY_BASE(base, base.Lista());
+    QVERIFY_BASE(base, base.Maquinas({"M1"}));
+    const QStringList antes = base.Problema();
+    QString mensaje;
+    AlAbrirse([&mensaje](QWidget* v) {
+      v->findChild<QSpinBox*>(QStringLiteral("RxSpinEdit1"))->setValue(std::numeric_limits<int>::max());
+      if (auto* lista = v->findChild<QTreeWidget*>(QStringLiteral("DBLookupListBox1")))
+        lista->topLevelItem(1)->setSelected(true);
+      mensaje = MensajeDe([v] { Pulsa(v, "BitBtn1"); });
+      QVERIFY(v->isVisible());
+      Pulsa(v, "BitBtn2");
+    });
+    const Comando orden =
+        comando == QLatin1String("maquinas") ? &ComandosGenerador::GenerarMaquinas : &ComandosGenerador::GenerarPiezas;
+    QVERIFY(!orden(nullptr));
+    QVERIFY2(mensaje.startsWith(campo), qPrintable(mensaje));
+    QCOMPARE(base.Problema(), antes);
   }
 
   // The time boxes read with the user's separator. A text that does not read

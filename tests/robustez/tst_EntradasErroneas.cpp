@@ -89,6 +89,16 @@ void tst_EntradasErroneas::entradaErronea_data() {
                                                 << cambia("B\tM2\t2\t0\t1", "B\tM9\t2\t0\t1") << "M9" << true;
   QTest::newRow("fecha que no se entiende") << QStringList{"calcular", "@BD@", "--hasta", "31/13/2008 25:00"}
                                             << bueno << "--hasta" << false;
+  // Generators: a count no computer holds is refused before anything is
+  // allocated; a run that fails part-way adds nothing at all.
+  QTest::newRow("número de máquinas enorme") << QStringList{"generar", "--bd", "@BD@", "--maquinas", "2147483647"}
+                                             << QByteArray() << "--maquinas: 2147483647 máquinas no caben" << false;
+  QTest::newRow("número de piezas enorme") << QStringList{"generar", "--bd", "@BD@", "--piezas", "2147483647"}
+                                           << QByteArray() << "--piezas: 2147483647 piezas no caben" << false;
+  QTest::newRow("generar con una sola máquina")
+      << QStringList{"generar", "--bd", "@VACIA@", "--maquinas", "1", "--piezas", "3", "--fases", "2", "4",
+                     "--semilla", "7"}
+      << QByteArray() << "No se ha añadido nada" << false;
 }
 
 void tst_EntradasErroneas::entradaErronea() {
@@ -102,16 +112,20 @@ void tst_EntradasErroneas::entradaErronea() {
   const QString tlx = dir_.filePath(QStringLiteral("%1.tlx").arg(QTest::currentDataTag()));
   QFile::remove(bd);
   const bool calculo = argumentos.first() == QLatin1String("calcular");
+  // @VACIA@ is the database without any problem in it.
+  const bool vacia = argumentos.contains(QStringLiteral("@VACIA@"));
   Escribir(tlx, calculo ? fichero : QByteArray(kBueno));
   QString error;
   QVERIFY2(BaseDatos::Crear(bd, &error), qPrintable(error));
-  const Salida carga = Ejecutar({"importar", tlx, "--bd", bd});
-  QVERIFY2(carga.estado == 0, qPrintable(carga.errores));
+  if (!vacia) {
+    const Salida carga = Ejecutar({"importar", tlx, "--bd", bd});
+    QVERIFY2(carga.estado == 0, qPrintable(carga.errores));
+  }
   if (!calculo && !fichero.isEmpty()) Escribir(tlx, fichero);
 
   const bool bloquear = argumentos.contains(QStringLiteral("@BLOQUEADA@"));
   for (QString& a : argumentos)
-    a.replace("@BD@", bd).replace("@BLOQUEADA@", bd).replace("@TLX@", tlx).replace("@DIR@", dir_.path());
+    a.replace("@BD@", bd).replace("@VACIA@", bd).replace("@BLOQUEADA@", bd).replace("@TLX@", tlx).replace("@DIR@", dir_.path());
 
   const QByteArray problemaAntes = ProblemaDe(bd);
   const QByteArray huellaAntes = Huella(bd);
