@@ -68,20 +68,19 @@ int CalculoSecuencia::ProgresoTrasRegla(int indice) {
   return static_cast<int>(RedondeoPar((indice + 1) / kReglas * 100.0));
 }
 
-bool CalculoSecuencia::CalcularSecuencia(bool hastaFecha, bool todasLasReglas, FechaHora fechaLimite,
-                                         int indice, QString* error) {
+bool CalculoSecuencia::CalcularSecuencia(const OpcionesCalculo& opciones, QString* error) {
   const double t0 = reloj_();
   CalculoEnMemoria calculo;
   {
     EsperaConVistasSuspendidas espera(observador_);
-    const auto hasta = hastaFecha ? std::optional<FechaHora>(fechaLimite) : std::nullopt;
+    const auto hasta = opciones.hastaFecha ? std::optional<FechaHora>(opciones.fechaLimite) : std::nullopt;
     if (!EjecucionMotor::Simular(estado_, hasta, semilla_, &calculo, error)) return false;
     const auto [inicio, fin] = MedidasPrograma::InicioYFin(calculo.eventos);
     DuracionPrograma::Mostrar(estado_, observador_, formato_, inicio, fin);
     espera.Terminar();
   }
   estado_->tiempoCalculo = RedondeaDecimales(reloj_() - t0, 4);
-  return Publicar(todasLasReglas, indice, std::move(calculo), error);
+  return Publicar(opciones.todasLasReglas, opciones.indice, std::move(calculo), error);
 }
 
 bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemoria calculo, QString* error) {
@@ -122,7 +121,7 @@ bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {
   for (int i = 0; i < reglas.size(); ++i) {
     const ReglaSec& regla = reglas[i];
     estado_->nombreRegla = regla.nombre;
-    ok = AsignarReglaATodas(regla.id, error) && CalcularSecuencia(false, true, 0.0, i, error);
+    ok = AsignarReglaATodas(regla.id, error) && CalcularSecuencia({.todasLasReglas = true, .indice = i}, error);
     if (!ok) break;
     const auto datos = DatosDeRegla(regla.id);
     const bool azar = datos && datos->sentido == SentidoRegla::kAzar;

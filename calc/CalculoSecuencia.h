@@ -19,6 +19,15 @@ class ObservadorCalculo;
 struct CalculoEnMemoria;
 struct EstadoCalculo;
 
+/// What one calculation is asked for. The defaults are "&Calcular": to the
+/// end, a single calculation.
+struct OpcionesCalculo {
+  bool hastaFecha = false;       ///< stop before fechaLimite instead of at the end
+  FechaHora fechaLimite = 0.0;   ///< the date a simulation up to a date stops at
+  bool todasLasReglas = false;   ///< part of the run over all rules
+  int indice = 0;                ///< position of the rule in that run, from 0
+};
+
 /// Runs calculations on the open shop database. The state and the observer
 /// belong to the caller and must outlive the driver; the state keeps the
 /// figures of the last calculation between uses.
@@ -51,8 +60,7 @@ class CalculoSecuencia {
   /// A problem the engine refuses changes no table. A calculation that stops
   /// on a missing value keeps the rows written up to that point. In both
   /// cases the views and the cursor are restored and *error says why.
-  bool CalcularSecuencia(bool hastaFecha, bool todasLasReglas, FechaHora fechaLimite, int indice,
-                         QString* error = nullptr);
+  bool CalcularSecuencia(const OpcionesCalculo& opciones, QString* error = nullptr);
 
   /// The run over all rules: for each row of ReglasSec in table order, its
   /// name becomes the rule name, its id is given to every machine and the

@@ -4,18 +4,17 @@
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoBuffers.h"
 #include "calc/EstadoCalculo.h"
+#include "calc/MaquinasSinRegla.h"
 #include "calc/ObservadorCalculo.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
 #include "cli/DistanciaMakespan.h"
-#include "cli/FechaIso.h"
 #include "db/BaseDatos.h"
 #include "db/LecturaTablas.h"
 #include "files/ExportarTexto.h"
 #include "files/FicheroProblema.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -74,7 +73,14 @@ int Calcular(const ArgumentosComando& a, std::optional<int> regla, std::optional
       return kSalidaError;
     }
   }
-  if (!calculo.CalcularSecuencia(hasta.has_value(), false, hasta.value_or(0.0), 0, &error)) {
+  // Machines that would never start anything: said, and calculated anyway.
+  QStringList sinRegla;
+  if (!MaquinasSinRegla::Buscar(&sinRegla, &error)) {
+    consola.Error(error);
+    return kSalidaError;
+  }
+  if (!sinRegla.isEmpty()) consola.Error(MaquinasSinRegla::Aviso(sinRegla));
+  if (!calculo.CalcularSecuencia({.hastaFecha = hasta.has_value(), .fechaLimite = hasta.value_or(0.0)}, &error)) {
     consola.Error(error);
     return kSalidaError;
   }
@@ -213,8 +219,9 @@ int ComandoCalcular::Ejecutar(const ArgumentosComando& a, Consola& consola) cons
   }
   std::optional<FechaHora> hasta;
   if (a.Tiene(kHasta)) {
-    hasta = LeerFechaIso(a.Valor(kHasta));
-    if (!hasta) {
+    const auto fecha = ArgumentosComando::LeerFecha(a.Valor(kHasta));
+    if (fecha) hasta = fecha.valor();
+    if (!fecha) {
       consola.Error(QStringLiteral("--hasta: «%1» no es una fecha y hora válida; se escribe "
                                    "AAAA-MM-DD hh:mm:ss.")
                         .arg(a.Valor(kHasta)));

@@ -3,7 +3,6 @@
 
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
-#include "cli/FechaIso.h"
 #include "cli/OpcionBaseDatos.h"
 #include "cli/ResumenProblema.h"
 #include "db/BaseDatos.h"
@@ -58,13 +57,13 @@ int ComandoImportarInstancia::Ejecutar(const ArgumentosComando& argumentos, Cons
   opciones.desde = ImportacionInstancia::DesdePorDefecto();
   opciones.factorEntrega = ImportacionInstancia::FactorEntregaPorDefecto();
   if (argumentos.Tiene(kDesde)) {
-    const auto desde = LeerFechaIso(argumentos.Valor(kDesde));
+    const auto desde = ArgumentosComando::LeerFecha(argumentos.Valor(kDesde));
     if (!desde) {
       consola.Error(QStringLiteral("--desde: «%1» no es una fecha y hora válida; se escribe AAAA-MM-DD hh:mm:ss.")
                         .arg(argumentos.Valor(kDesde)));
       return kSalidaUso;
     }
-    opciones.desde = *desde;
+    opciones.desde = desde.valor();
   }
   if (argumentos.Tiene(kFactor)) {
     const auto f = argumentos.FormatoNumeros().LeerNumero(argumentos.Valor(kFactor));

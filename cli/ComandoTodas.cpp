@@ -4,6 +4,7 @@
 #include "calc/CalculoSecuencia.h"
 #include "calc/ComparacionReglas.h"
 #include "calc/EstadoCalculo.h"
+#include "calc/MaquinasSinRegla.h"
 #include "calc/ObservadorCalculo.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/ComandoCalcular.h"
@@ -30,6 +31,16 @@ class SalidaTodas : public ObservadorCalculo {
   SalidaTodas(const EstadoCalculo& estado, Consola& consola, const Formato& formato)
       : estado_(estado), consola_(consola), formato_(formato) {}
 
+  void MostrarResumen(const QStringList&, bool, int) override {
+    // Every machine has just been given this rule; one that is not among
+    // the sixteen leaves them all without a valid rule.
+    QStringList sinRegla;
+    QString error;
+    if (!MaquinasSinRegla::Buscar(&sinRegla, &error))
+      consola_.Error(error);
+    else if (!sinRegla.isEmpty())
+      consola_.Error(MaquinasSinRegla::Aviso(sinRegla));
+  }
   void EnviarARepositorio(const QStringList& lineas) override {
     for (const auto& l : lineas) consola_.Escribe(l);
     if (const QString d = LineaDistanciaMakespan(estado_.duracion, formato_); !d.isEmpty()) consola_.Escribe(d);

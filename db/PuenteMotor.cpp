@@ -260,6 +260,17 @@ bool PuenteMotor::LeerEventos(std::vector<Evento>* eventos, QString* error) {
   return true;
 }
 
+bool PuenteMotor::LeerMaquinas(std::vector<FilaMaquina>* maquinas, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  std::vector<FilaMaquina> m;
+  if (!Recorre(db, QStringLiteral("Maquinas"), QStringLiteral("CodMaquina, IdReglaSec"), error,
+               [&](const QSqlQuery& q) { m.push_back({Texto(q.value(0)), Entero(q.value(1))}); }))
+    return false;
+  *maquinas = std::move(m);
+  return true;
+}
+
 bool PuenteMotor::SiguientesClaves(std::int64_t* idEvento, std::int64_t* idReg, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;

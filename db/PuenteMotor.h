@@ -19,6 +19,8 @@ class PuenteMotor {
   /// Reads Piezas, Maquinas, HoraRuta and Pedidos, each in table order.
   /// Empty fields become empty optionals; dates are day counts as stored.
   static bool LeerProblema(Problema* problema, QString* error = nullptr);
+  /// Only the machines, read as LeerProblema reads them.
+  static bool LeerMaquinas(std::vector<FilaMaquina>* maquinas, QString* error = nullptr);
 
   /// ColorGantt of every Piezas row in table order (so indexed by NPieza - 1),
   /// an empty colour read as 0.

@@ -14,36 +14,36 @@ class QToolBar;
 
 namespace vorsel {
 
-/// The actions, named after the menu items (or, for the tool bar's own
-/// toggle, the button) they stand for.
+/// The actions, named after what they do. The object name of each action
+/// (Calcular1, Vaciar3, TBGANTT...) is set where it is created.
 enum class IdAccion {
-  Abrirbasededatos1,
-  Nuevoproblema1,
-  Abrirproblema1,
-  Guardarproblema1,
-  Guardarproblemacomo1,
-  Cerrar1,
-  Vaciar3,  ///< machines
-  Generarmquinas1,
-  Seleccionarregladesecuenciacin1,
-  Vaciar4,  ///< parts
-  Generarpiezas1,
-  Vaciar1,  ///< routings
-  Generaraleatoriamente1,
-  Vaciar2,  ///< orders
-  Generaraleatoriamente2,
-  Recalcular1,
-  Refrescar1,
-  Calcular1,
-  Informacinsobreclculo1,
-  Verrepositoriodeinformacin1,
-  Calculartodaslasreglas1,
-  Hastafecha1,
-  Estadodebuffers1,
-  Grficos1,
-  Guiadeuso1,
-  Acercade1,
-  TBGANTT,
+  AbrirBaseDatos,
+  NuevoProblema,
+  AbrirProblema,
+  GuardarProblema,
+  GuardarProblemaComo,
+  Cerrar,
+  VaciarMaquinas,
+  GenerarMaquinas,
+  SeleccionarRegla,
+  VaciarPiezas,
+  GenerarPiezas,
+  VaciarHojaRuta,
+  GenerarHojaRuta,
+  VaciarPedidos,
+  GenerarPedidos,
+  RecalcularCargas,
+  RefrescarGantt,
+  Calcular,
+  InformacionCalculo,
+  VerRepositorio,
+  CalcularTodasLasReglas,
+  HastaFecha,
+  EstadoBuffers,
+  Graficos,
+  GuiaDeUso,
+  AcercaDe,
+  GanttAutomatico,  ///< the toggle TBGANTT
   ImportarInstancia,  ///< "&Importar instancia clásica ..."
   CompararReglas,     ///< "Com&parar reglas ..."
 };

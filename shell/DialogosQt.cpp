@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "db/BaseDatos.h"
+#include "base/Preferencias.h"
 
 namespace vorsel {
 
@@ -34,17 +35,21 @@ void DialogosQt::Informacion(QWidget* padre, const QString& titulo, const QStrin
 }
 
 QString DialogosQt::FicheroAbrir(QWidget* padre, const QString& titulo, const QString& filtro) {
-  return QFileDialog::getOpenFileName(padre, titulo, QString(), filtro);
+  // Every file dialog starts in the folder used last.
+  const QString ruta = QFileDialog::getOpenFileName(padre, titulo, Preferencias::CarpetaFicheros(), filtro);
+  Preferencias::RecordarFichero(ruta);
+  return ruta;
 }
 
 QString DialogosQt::FicheroGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
                                    const QString& sufijo) {
-  QFileDialog dialogo(padre, titulo, QString(), filtro);
+  QFileDialog dialogo(padre, titulo, Preferencias::CarpetaFicheros(), filtro);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setDefaultSuffix(sufijo);
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  Preferencias::RecordarFichero(dialogo.selectedFiles().constFirst());
   return dialogo.selectedFiles().constFirst();
 }
 

@@ -11,10 +11,8 @@
 
 #include "db/OperacionesEnBloque.h"
 #include "db/ProblemaBD.h"
-#include "db/modelos/ModelosDatos.h"
 #include "files/FicheroProblema.h"
 #include "files/ImportacionInstancia.h"
-#include "shell/CursorEspera.h"
 #include "shell/DialogoInstancia.h"
 #include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
@@ -39,26 +37,17 @@ QString Aviso(const InstanciaImportada& r) {
 
 }  // namespace
 
-OrdenesInstancia::OrdenesInstancia(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor,
-                                   OrdenesMain& ordenes, QWidget* ventana)
+OrdenesInstancia::OrdenesInstancia(Dialogos& dialogos, EjecutorOrdenes& ejecutor, OrdenesMain& ordenes,
+                                   QWidget* ventana)
     : QObject(ventana),
       dialogos_(dialogos),
-      modelos_(modelos),
       ejecutor_(ejecutor),
       ordenes_(ordenes),
       ventana_(ventana) {}
 
 void OrdenesInstancia::Sustituir(const std::function<Resultado<void>()>& escribir, const QString& aviso) {
   if (!dialogos_.Confirmar(ventana_, OrdenesMain::TextoVaciado(Vaciado::Problema))) return;
-  {
-    CursorEspera espera;
-    modelos_.DesactivaControles();
-    const auto escrito = escribir();
-    Exige(escrito.ok(), escrito.error());
-    ordenes_.RecalculaCargasSinEjecutor();
-    QString error;
-    Exige(modelos_.ActivaControles(&error), error);
-  }
+  ordenes_.SustituirProblema(escribir);
   // The problem came from no problem file: "&Guardar problema" asks for a
   // name rather than write over the last file (or over an example).
   ordenes_.PonerFicheroProblema(QString());
@@ -66,54 +55,50 @@ void OrdenesInstancia::Sustituir(const std::function<Resultado<void>()>& escribi
 }
 
 void OrdenesInstancia::ImportarInstancia() {
-  ejecutor_.Ejecutar([this] {
-    const QString ruta =
-        dialogos_.FicheroAbrir(ventana_, tr("Importar instancia clásica"), tr("Instancias clásicas (*.txt *)"));
-    if (ruta.isEmpty()) return;
-    if (!QFileInfo::exists(ruta)) {
-      dialogos_.Confirmar(ventana_, tr("El fichero %1 no existe").arg(ruta));
-      return;
-    }
-    // The whole file is checked before anything is asked.
-    const auto bytes = LectorInstancias::LeerBytes(ruta);
-    Exige(bytes.ok(), bytes.error());
-    const QStringList nombres = LectorInstancias::Instancias(bytes.valor());
-    const auto leida = LectorInstancias::Decodificar(bytes.valor(), nombres.value(0));
-    Exige(leida.ok(), tr("No se importa el fichero %1. %2").arg(ruta, leida.error()));
+  const QString ruta =
+      dialogos_.FicheroAbrir(ventana_, tr("Importar instancia clásica"), tr("Instancias clásicas (*.txt *)"));
+  if (ruta.isEmpty()) return;
+  if (!QFileInfo::exists(ruta)) {
+    dialogos_.Confirmar(ventana_, tr("El fichero %1 no existe").arg(ruta));
+    return;
+  }
+  // The whole file is checked before anything is asked.
+  const auto bytes = LectorInstancias::LeerBytes(ruta);
+  Exige(bytes.ok(), bytes.error());
+  const QStringList nombres = LectorInstancias::Instancias(bytes.valor());
+  const auto leida = LectorInstancias::Decodificar(bytes.valor(), nombres.value(0));
+  Exige(leida.ok(), tr("No se importa el fichero %1. %2").arg(ruta, leida.error()));
 
-    DialogoInstancia dialogo(nombres, ventana_);
-    if (dialogo.exec() != QDialog::Accepted) return;
-    const auto preparada = ImportacionInstancia::Preparar(ruta, dialogo.Opciones());
-    Exige(preparada.ok(), preparada.error());
-    const InstanciaImportada& r = preparada.valor();
-    Sustituir([&r] { return ImportacionInstancia::Guardar(r); }, Aviso(r));
-  });
+  DialogoInstancia dialogo(nombres, ventana_);
+  if (dialogo.exec() != QDialog::Accepted) return;
+  const auto preparada = ImportacionInstancia::Preparar(ruta, dialogo.Opciones());
+  Exige(preparada.ok(), preparada.error());
+  const InstanciaImportada& r = preparada.valor();
+  Sustituir([&r] { return ImportacionInstancia::Guardar(r); }, Aviso(r));
 }
 
 void OrdenesInstancia::AbrirEjemplo(const QString& carpeta, const Ejemplo& ejemplo) {
-  ejecutor_.Ejecutar([this, carpeta, ejemplo] {
-    const QString ruta = QDir(carpeta).filePath(ejemplo.fichero);
-    if (ejemplo.EsInstancia()) {
-      OpcionesImportacion op;
-      op.desde = ImportacionInstancia::DesdePorDefecto();
-      op.mejorMakespan = ejemplo.mejorMakespan;
-      const auto preparada = ImportacionInstancia::Preparar(ruta, op);
-      Exige(preparada.ok(), preparada.error());
-      const InstanciaImportada& r = preparada.valor();
-      Sustituir([&r] { return ImportacionInstancia::Guardar(r); }, Aviso(r));
-      return;
-    }
-    const auto leido = FicheroProblema::Leer(ruta);
-    Exige(leido.ok(), leido.error());
-    const DatosProblema& datos = leido.valor();
-    Sustituir(
-        [&datos] {
-          QString error;
-          return ProblemaBD::ReemplazarProblema(datos, &error) ? Resultado<void>::Correcto()
-                                                               : Resultado<void>::Fallo(error);
-        },
-        tr("Ejemplo abierto: %1.").arg(ejemplo.titulo));
-  });
+  const QString ruta = QDir(carpeta).filePath(ejemplo.fichero);
+  if (ejemplo.EsInstancia()) {
+    OpcionesImportacion op;
+    op.desde = ImportacionInstancia::DesdePorDefecto();
+    op.mejorMakespan = ejemplo.mejorMakespan;
+    const auto preparada = ImportacionInstancia::Preparar(ruta, op);
+    Exige(preparada.ok(), preparada.error());
+    const InstanciaImportada& r = preparada.valor();
+    Sustituir([&r] { return ImportacionInstancia::Guardar(r); }, Aviso(r));
+    return;
+  }
+  const auto leido = FicheroProblema::Leer(ruta);
+  Exige(leido.ok(), leido.error());
+  const DatosProblema& datos = leido.valor();
+  Sustituir(
+      [&datos] {
+        QString error;
+        return ProblemaBD::ReemplazarProblema(datos, &error) ? Resultado<void>::Correcto()
+                                                             : Resultado<void>::Fallo(error);
+      },
+      tr("Ejemplo abierto: %1.").arg(ejemplo.titulo));
 }
 
 void OrdenesInstancia::LlenarMenuEjemplos(QMenu* menu, const QString& carpeta) {
@@ -131,7 +116,8 @@ void OrdenesInstancia::LlenarMenuEjemplos(QMenu* menu, const QString& carpeta) {
     QAction* accion = menu->addAction(e.titulo);
     accion->setObjectName(QStringLiteral("Ejemplo_") + QFileInfo(e.fichero).completeBaseName());
     accion->setStatusTip(e.fichero);
-    connect(accion, &QAction::triggered, this, [this, carpeta, e] { AbrirEjemplo(carpeta, e); });
+    connect(accion, &QAction::triggered, this,
+            [this, carpeta, e] { ejecutor_.Ejecutar([this, carpeta, e] { AbrirEjemplo(carpeta, e); }); });
   }
   if (menu->actions().isEmpty()) menu->addAction(tr("No se encuentra la carpeta de ejemplos"))->setEnabled(false);
 }

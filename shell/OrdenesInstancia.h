@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that bring in a ready-made problem: "&Importar instancia
 // clásica ..." and the examples of "Abrir &ejemplo". Each runs through the
-// command runner and replaces the problem only after the usual confirmation.
+// command runner (the examples' menu entries are connected here) and
+// replaces the problem only after the usual confirmation; a failure throws
+// ErrorOrden.
 #pragma once
 
 #include <QObject>
@@ -19,15 +21,13 @@ namespace vorsel {
 
 class Dialogos;
 class EjecutorOrdenes;
-class ModelosDatos;
 class OrdenesMain;
 
 class OrdenesInstancia : public QObject {
   Q_OBJECT
 
  public:
-  OrdenesInstancia(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor, OrdenesMain& ordenes,
-                   QWidget* ventana);
+  OrdenesInstancia(Dialogos& dialogos, EjecutorOrdenes& ejecutor, OrdenesMain& ordenes, QWidget* ventana);
 
   /// The file dialog (filter "Instancias clásicas (*.txt *)"), the whole
   /// file checked, the dialog of release date, due-date factor and best
@@ -44,12 +44,11 @@ class OrdenesInstancia : public QObject {
   void LlenarMenuEjemplos(QMenu* menu, const QString& carpeta);
 
  private:
-  /// Confirmation, then escribir with the grids suspended, loads
-  /// recalculated and the grids read again; the new problem has no file.
+  /// Confirmation, then the problem replaced by escribir; the new problem
+  /// has no file.
   void Sustituir(const std::function<Resultado<void>()>& escribir, const QString& aviso);
 
   Dialogos& dialogos_;
-  ModelosDatos& modelos_;
   EjecutorOrdenes& ejecutor_;
   OrdenesMain& ordenes_;
   QWidget* ventana_;

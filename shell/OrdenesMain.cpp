@@ -12,11 +12,11 @@
 #include "files/ExportarTexto.h"
 #include "generators/dialogos/ComandosGenerador.h"
 #include "files/FicheroProblema.h"
-#include "shell/CursorEspera.h"
+#include "results/calculo/VentanasCalculo.h"
+#include "results/estadisticas/TFormEstadisticasGraf.h"
+#include "db/modelos/ModeloResultado.h"
 #include "shell/Dialogos.h"
-#include "shell/EjecutorOrdenes.h"
 #include "shell/ErrorOrden.h"
-#include "shell/OrdenesCalculo.h"
 #include "shell/RejillaDatos.h"
 #include "shell/SelectorColor.h"
 
@@ -31,14 +31,19 @@ void Exige(bool ok, const QString& error) { ErrorOrden::Comprobar(ok, error); }
 
 }  // namespace
 
-OrdenesMain::OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor,
+OrdenesMain::OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, VentanasCalculo& calculo,
                          SelectorColor& color, QWidget* ventana)
     : QObject(ventana),
       dialogos_(dialogos),
       modelos_(modelos),
-      ejecutor_(ejecutor),
+      calculo_(calculo),
       color_(color),
       ventana_(ventana) {}
+
+void OrdenesMain::PonerFicheroProblema(const QString& ruta) {
+  ficheroProblema_ = ruta;
+  emit ficheroProblemaCambiado(ruta);
+}
 
 QString OrdenesMain::TextoVaciado(Vaciado vaciado) {
   switch (vaciado) {
@@ -57,23 +62,18 @@ QString OrdenesMain::TextoVaciado(Vaciado vaciado) {
 }
 
 void OrdenesMain::ElegirBaseDatos() {
-  ejecutor_.Ejecutar([this] {
-    const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir base de datos"),
-                                                tr("Ficheros de Absolute Database (*.abs)"));
-    if (!ruta.isEmpty()) CambiarBaseDatos(ruta);
-  });
+  const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir base de datos"),
+                                              tr("Ficheros de Absolute Database (*.abs)"));
+  if (!ruta.isEmpty()) CambiarBaseDatos(ruta);
 }
 
 bool OrdenesMain::CambiarBaseDatos(const QString& ruta) {
-  // Rows in edit belong to the database open now.
   QString error;
-  if (BaseDatos::EstaAbierta()) Exige(modelos_.GuardarPendientes(&error), error);
   if (!BaseDatos::AbrirBaseDatos(ruta, &error)) {
     modelos_.Cerrar();
     dialogos_.ErrorBaseDatos(ventana_, error);
     return false;
   }
-  CursorEspera espera;
   QString aviso;
   const bool guardada = Ajustes::GuardarConfiguracion(BaseDatos::Ruta(), &aviso, carpetaTrabajo_);
   Exige(modelos_.ReabrirTablas(&error), error);
@@ -83,7 +83,6 @@ bool OrdenesMain::CambiarBaseDatos(const QString& ruta) {
 
 bool OrdenesMain::VaciarProblema() {
   if (!dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return false;
-  CursorEspera espera;
   modelos_.DesactivaControles();
   QString error;
   const bool vaciado = OperacionesEnBloque::VaciarProblema(&error);
@@ -94,43 +93,45 @@ bool OrdenesMain::VaciarProblema() {
   return true;
 }
 
-void OrdenesMain::NuevoProblema() {
-  ejecutor_.Ejecutar([this] { VaciarProblema(); });
-}
+void OrdenesMain::NuevoProblema() { VaciarProblema(); }
 
 void OrdenesMain::Vaciar(Vaciado vaciado) {
-  ejecutor_.Ejecutar([this, vaciado] {
-    if (!dialogos_.Confirmar(ventana_, TextoVaciado(vaciado))) return;
-    CursorEspera espera;
-    QString error;
-    Exige(OperacionesEnBloque::Vaciar(vaciado, &error), error);
-    const QStringList tablas = OperacionesEnBloque::TablasDe(vaciado);
-    for (ModeloTabla* t : modelos_.Tablas())
-      if (tablas.contains(t->Tabla(), Qt::CaseInsensitive)) Exige(t->Seleccionar(&error), error);
-  });
+  if (!dialogos_.Confirmar(ventana_, TextoVaciado(vaciado))) return;
+  QString error;
+  Exige(OperacionesEnBloque::Vaciar(vaciado, &error), error);
+  const QStringList tablas = OperacionesEnBloque::TablasDe(vaciado);
+  for (ModeloTabla* t : modelos_.Tablas())
+    if (tablas.contains(t->Tabla(), Qt::CaseInsensitive)) Exige(t->Seleccionar(&error), error);
 }
 
 void OrdenesMain::AbrirProblema() {
-  ejecutor_.Ejecutar([this] {
-    const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir problema"), FiltroProblemas());
-    if (!ruta.isEmpty()) CargarProblema(ruta, Confirmacion::Siempre);
-  });
+  const QString ruta = dialogos_.FicheroAbrir(ventana_, tr("Abrir problema"), FiltroProblemas());
+  if (!ruta.isEmpty()) CargarProblema(ruta, Confirmacion::Siempre);
 }
 
 void OrdenesMain::AbrirFichero(const QString& ruta) {
   const QString absoluta = QFileInfo(ruta).absoluteFilePath();
-  ejecutor_.Ejecutar([this, absoluta] {
-    if (!absoluta.endsWith(QLatin1String(".abs"), Qt::CaseInsensitive)) {
-      CargarProblema(absoluta, Confirmacion::SiHayProblema);
-      return;
-    }
-    const QString anterior = BaseDatos::Ruta();
-    if (CambiarBaseDatos(absoluta) || anterior.isEmpty()) return;
-    // The program goes on with the database it started on.
-    QString error;
-    Exige(BaseDatos::AbrirBaseDatos(anterior, &error), error);
-    Exige(modelos_.ReabrirTablas(&error), error);
-  });
+  if (!absoluta.endsWith(QLatin1String(".abs"), Qt::CaseInsensitive)) {
+    CargarProblema(absoluta, Confirmacion::SiHayProblema);
+    return;
+  }
+  const QString anterior = BaseDatos::Ruta();
+  if (CambiarBaseDatos(absoluta) || anterior.isEmpty()) return;
+  // The program goes on with the database it started on.
+  QString error;
+  Exige(BaseDatos::AbrirBaseDatos(anterior, &error), error);
+  Exige(modelos_.ReabrirTablas(&error), error);
+}
+
+void OrdenesMain::SustituirProblema(const std::function<Resultado<void>()>& escribir) {
+  modelos_.DesactivaControles();
+  const auto escrito = escribir();
+  Exige(escrito.ok(), escrito.error());
+  RecalculaCargas();
+  // Every grid, the load grids included, ends on its first row.
+  calculo_.IrAlPrimerRegistro();
+  QString error;
+  Exige(modelos_.ActivaControles(&error), error);
 }
 
 void OrdenesMain::CargarProblema(const QString& ruta, Confirmacion confirmacion) {
@@ -146,35 +147,31 @@ void OrdenesMain::CargarProblema(const QString& ruta, Confirmacion confirmacion)
   QString error;
   if (confirmacion == Confirmacion::SiHayProblema) Exige(ProblemaBD::HayProblema(&preguntar, &error), error);
   if (preguntar && !dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
-  CursorEspera espera;
-  modelos_.DesactivaControles();
-  Exige(ProblemaBD::ReemplazarProblema(leido.valor(), &error), error);
-  RecalculaCargasSinEjecutor();
-  Exige(modelos_.ActivaControles(&error), error);
-  ficheroProblema_ = ruta;
+  SustituirProblema([&leido] {
+    QString error;
+    return ProblemaBD::ReemplazarProblema(leido.valor(), &error) ? Resultado<void>::Correcto()
+                                                                 : Resultado<void>::Fallo(error);
+  });
+  PonerFicheroProblema(ruta);
 }
 
 void OrdenesMain::Escribir(const QString& ruta) {
-  CursorEspera espera;
   QString error;
-  Exige(modelos_.GuardarPendientes(&error), error);
   DatosProblema datos;
   Exige(ProblemaBD::LeerDatosProblema(&datos, &error), error);
   const auto escrito = FicheroProblema::Escribir(ruta, datos);
   Exige(escrito.ok(), escrito.error());
-  ficheroProblema_ = ruta;
+  PonerFicheroProblema(ruta);
 }
 
 void OrdenesMain::GuardarProblemaComo() {
-  ejecutor_.Ejecutar([this] {
-    const QString ruta =
-        dialogos_.FicheroGuardar(ventana_, tr("Guardar problema"), FiltroProblemas(), QStringLiteral("tlx"));
-    if (ruta.isEmpty()) return;
-    if (QFileInfo::exists(ruta) &&
-        !dialogos_.Confirmar(ventana_, tr("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(ruta)))
-      return;
-    Escribir(ruta);
-  });
+  const QString ruta =
+      dialogos_.FicheroGuardar(ventana_, tr("Guardar problema"), FiltroProblemas(), QStringLiteral("tlx"));
+  if (ruta.isEmpty()) return;
+  if (QFileInfo::exists(ruta) &&
+      !dialogos_.Confirmar(ventana_, tr("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(ruta)))
+    return;
+  Escribir(ruta);
 }
 
 void OrdenesMain::GuardarProblema() {
@@ -182,110 +179,91 @@ void OrdenesMain::GuardarProblema() {
     GuardarProblemaComo();
     return;
   }
-  ejecutor_.Ejecutar([this] { Escribir(ficheroProblema_); });
+  Escribir(ficheroProblema_);
 }
 
 void OrdenesMain::Exportar(RejillaDatos* rejilla) {
-  ejecutor_.Ejecutar([this, rejilla] {
-    auto* datos = dynamic_cast<ModeloExportable*>(rejilla->model());
-    Exige(datos != nullptr, tr("Esta rejilla no se puede exportar."));
-    const QString ruta = dialogos_.FicheroGuardar(ventana_, tr("Exportar a texto"),
-                                                  tr("Fichero de texto (*.txt)"), QStringLiteral("txt"));
-    if (ruta.isEmpty()) return;
-    Exige(rejilla->GuardarFila(), tr("La fila en edición no se ha podido guardar."));
-    {
-      CursorEspera espera;
-      ResultadoConsulta resultado;
-      QString error;
-      Exige(datos->LeerTodo(&resultado, &error), error);
-      const auto escrito = ExportarTexto::Escribir(resultado, ruta);
-      Exige(escrito.ok(), escrito.error());
-      rejilla->IrAlPrimero();
-    }
-    dialogos_.Informacion(ventana_, tr("Exportar a texto"), tr("Fichero guardado con éxito."));
-  });
+  auto* datos = dynamic_cast<ModeloExportable*>(rejilla->model());
+  Exige(datos != nullptr, tr("Esta rejilla no se puede exportar."));
+  const QString ruta = dialogos_.FicheroGuardar(ventana_, tr("Exportar a texto"), tr("Fichero de texto (*.txt)"),
+                                                QStringLiteral("txt"));
+  if (ruta.isEmpty()) return;
+  ResultadoConsulta resultado;
+  QString error;
+  Exige(datos->LeerTodo(&resultado, &error), error);
+  const auto escrito = ExportarTexto::Escribir(resultado, ruta);
+  Exige(escrito.ok(), escrito.error());
+  rejilla->IrAlPrimero();
+  dialogos_.Informacion(ventana_, tr("Exportar a texto"), tr("Fichero guardado con éxito."));
 }
 
 void OrdenesMain::BorrarRegistro(RejillaDatos* rejilla) {
-  ejecutor_.Ejecutar([rejilla] {
-    ModeloTabla* tabla = rejilla->Tabla();
-    Exige(tabla != nullptr, tr("En esta rejilla no se pueden borrar filas."));
-    QString error;
-    Exige(tabla->BorrarFila(rejilla->currentIndex().row(), &error), error);
-  });
+  ModeloTabla* tabla = rejilla->Tabla();
+  Exige(tabla != nullptr, tr("En esta rejilla no se pueden borrar filas."));
+  QString error;
+  Exige(tabla->BorrarFila(rejilla->currentIndex().row(), &error), error);
 }
 
 void OrdenesMain::ColorPieza(RejillaDatos* piezas) {
-  ejecutor_.Ejecutar([this, piezas] {
-    ModeloTabla* tabla = piezas->Tabla();
-    QString error;
-    Exige(BaseDatos::EstaAbierta(), tr("No hay ninguna base de datos abierta."));
-    const int fila = piezas->currentIndex().row();
-    Exige(tabla && fila >= 0, tr("No hay ninguna pieza elegida."));
-    const auto color = color_.Elegir(ventana_);
-    if (!color) return;
-    const QModelIndex celda = tabla->index(fila, tabla->ColumnaDe(QStringLiteral("ColorGantt")));
-    Exige(tabla->setData(celda, ColorTablaDeRgb(color->rgb())), tr("No se ha podido cambiar el color."));
-    Exige(tabla->GuardarFila(&error), error);
-  });
-}
-
-void OrdenesMain::RecalculaCargasSinEjecutor() {
-  ResultadoCargas cargas;
+  ModeloTabla* tabla = piezas->Tabla();
   QString error;
-  Exige(modelos_.RecalculaCargas(&cargas, &error), error);
-  if (calculo_) calculo_->CargasRecalculadas(cargas);
+  Exige(BaseDatos::EstaAbierta(), tr("No hay ninguna base de datos abierta."));
+  const int fila = piezas->currentIndex().row();
+  Exige(tabla && fila >= 0, tr("No hay ninguna pieza elegida."));
+  const auto color = color_.Elegir(ventana_);
+  if (!color) return;
+  const QModelIndex celda = tabla->index(fila, tabla->ColumnaDe(QStringLiteral("ColorGantt")));
+  Exige(tabla->setData(celda, ColorTablaDeRgb(color->rgb())), tr("No se ha podido cambiar el color."));
+  Exige(tabla->GuardarFila(&error), error);
 }
 
 void OrdenesMain::RecalculaCargas() {
-  ejecutor_.Ejecutar([this] {
-    // A row in edit counts: the loads are those of the rows as typed.
-    CursorEspera espera;
-    QString error;
-    Exige(modelos_.GuardarPendientes(&error), error);
-    RecalculaCargasSinEjecutor();
-  });
+  ResultadoCargas cargas;
+  QString error;
+  Exige(modelos_.RecalculaCargas(&cargas, &error), error);
+  calculo_.CargasRecalculadas(cargas);
 }
 
 void OrdenesMain::OrdenarEventos(int etiqueta) {
-  ejecutor_.Ejecutar([this, etiqueta] {
-    CursorEspera espera;
-    QString error;
-    Exige(modelos_.OrdenarEventos(etiqueta, &error), error);
+  QString error;
+  Exige(modelos_.OrdenarEventos(etiqueta, &error), error);
+}
+
+void OrdenesMain::Graficos() {
+  TFormEstadisticasGraf ventana(ventana_);
+  ventana.PonerCargasMaquina(modelos_.QCargaMaqPorMaq()->Resultado());
+  ventana.PonerLectorDuracion([this](FechaHora* inicio, FechaHora* fin, QString* error) {
+    return calculo_.LeerDuracionPrograma(inicio, fin, error);
   });
+  ventana.Maximizar(ventana_);
+  calculo_.Modal(&ventana);
 }
 
 void OrdenesMain::Generar(Generador generador) {
-  ejecutor_.Ejecutar([this, generador] {
-    // The generators append rows; a row in edit is stored first so that
-    // reading the table again does not lose it.
-    QString error;
-    Exige(modelos_.GuardarPendientes(&error), error);
-    bool escrito = false;
-    QString tabla;
-    switch (generador) {
-      case Generador::Maquinas:
-        escrito = ComandosGenerador::GenerarMaquinas(ventana_);
-        tabla = QStringLiteral("Maquinas");
-        break;
-      case Generador::Piezas:
-        escrito = ComandosGenerador::GenerarPiezas(ventana_);
-        tabla = QStringLiteral("Piezas");
-        break;
-      case Generador::HojaRuta:
-        escrito = ComandosGenerador::GenerarHojasRuta(ventana_);
-        tabla = QStringLiteral("HoraRuta");
-        break;
-      case Generador::Pedidos:
-        escrito = ComandosGenerador::GenerarPedidos(ventana_);
-        tabla = QStringLiteral("Pedidos");
-        break;
-    }
-    if (!escrito) return;
-    CursorEspera espera;
-    for (ModeloTabla* t : modelos_.Tablas())
-      if (t->Tabla() == tabla) Exige(t->Seleccionar(&error), error);
-  });
+  QString error;
+  bool escrito = false;
+  QString tabla;
+  switch (generador) {
+    case Generador::Maquinas:
+      escrito = ComandosGenerador::GenerarMaquinas(ventana_);
+      tabla = QStringLiteral("Maquinas");
+      break;
+    case Generador::Piezas:
+      escrito = ComandosGenerador::GenerarPiezas(ventana_);
+      tabla = QStringLiteral("Piezas");
+      break;
+    case Generador::HojaRuta:
+      escrito = ComandosGenerador::GenerarHojasRuta(ventana_);
+      tabla = QStringLiteral("HoraRuta");
+      break;
+    case Generador::Pedidos:
+      escrito = ComandosGenerador::GenerarPedidos(ventana_);
+      tabla = QStringLiteral("Pedidos");
+      break;
+  }
+  if (!escrito) return;
+  for (ModeloTabla* t : modelos_.Tablas())
+    if (t->Tabla() == tabla) Exige(t->Seleccionar(&error), error);
 }
 
 }  // namespace vorsel

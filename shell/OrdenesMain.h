@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window that act on the database and on files:
 // opening a database, emptying tables, problem files, text export, record
-// buttons, the part colour and the load recalculation. Each runs through the
-// command runner, so its errors are shown and the window goes on.
+// buttons, the part colour, the load recalculation and the generators. They
+// are run by the command runner (MapaOrdenes.cpp): a failure throws
+// ErrorOrden, which the runner shows.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "db/OperacionesEnBloque.h"
+#include "base/Resultado.h"
 
 class QWidget;
 
 namespace vorsel {
 
 class Dialogos;
-class EjecutorOrdenes;
 class ModelosDatos;
-class OrdenesCalculo;
 class RejillaDatos;
 class SelectorColor;
+class VentanasCalculo;
 
 /// The random generators of the menu "&Herramientas".
 enum class Generador { Maquinas, Piezas, HojaRuta, Pedidos };
@@ -28,11 +31,9 @@ class OrdenesMain : public QObject {
   Q_OBJECT
 
  public:
-  OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, EjecutorOrdenes& ejecutor,
-              SelectorColor& color, QWidget* ventana);
-
-  /// Where the load charts are told about a recalculation.
-  void PonerCalculo(OrdenesCalculo* calculo) { calculo_ = calculo; }
+  /// calculo: where the load charts are told about a recalculation.
+  OrdenesMain(Dialogos& dialogos, ModelosDatos& modelos, VentanasCalculo& calculo, SelectorColor& color,
+              QWidget* ventana);
   /// Folder in which the settings file is written (the working directory
   /// when empty).
   void PonerCarpetaTrabajo(const QString& carpeta) { carpetaTrabajo_ = carpeta; }
@@ -40,7 +41,7 @@ class OrdenesMain : public QObject {
   /// The problem file last opened or saved; decides whether "&Guardar
   /// problema" asks for a name.
   const QString& FicheroProblema() const { return ficheroProblema_; }
-  void PonerFicheroProblema(const QString& ruta) { ficheroProblema_ = ruta; }
+  void PonerFicheroProblema(const QString& ruta);
 
   /// The message of an emptying command.
   static QString TextoVaciado(Vaciado vaciado);
@@ -60,18 +61,27 @@ class OrdenesMain : public QObject {
   void Exportar(RejillaDatos* rejilla);
   void BorrarRegistro(RejillaDatos* rejilla);
   void ColorPieza(RejillaDatos* piezas);
+  /// Runs the load queries, shows them and refills the charts.
   void RecalculaCargas();
   void OrdenarEventos(int etiqueta);
+  /// "&Gráficos": the statistics window on the load page's machine loads;
+  /// the schedule it works out is shown on the Gantt page too.
+  void Graficos();
   /// Opens a generator window; the grids of the table it wrote are read
   /// again.
   void Generar(Generador generador);
 
   /// The emptying of "Nuevo problema" after its confirmation: false when
-  /// the user cancelled. Throws ErrorOrden when the emptying fails.
+  /// the user cancelled.
   bool VaciarProblema();
-  /// Runs the load queries, shows them and refills the charts; throws
-  /// ErrorOrden on failure.
-  void RecalculaCargasSinEjecutor();
+  /// A new problem in place of the current one: with the views suspended,
+  /// escribir writes it, the loads are recalculated and every grid goes to
+  /// its first row; then the grids read the tables again.
+  void SustituirProblema(const std::function<Resultado<void>()>& escribir);
+
+ signals:
+  /// The problem file changed (empty: none).
+  void ficheroProblemaCambiado(const QString& ruta);
 
  private:
   /// How a loaded problem asks before replacing the one in the database.
@@ -86,10 +96,9 @@ class OrdenesMain : public QObject {
 
   Dialogos& dialogos_;
   ModelosDatos& modelos_;
-  EjecutorOrdenes& ejecutor_;
+  VentanasCalculo& calculo_;
   SelectorColor& color_;
   QWidget* ventana_;
-  OrdenesCalculo* calculo_ = nullptr;
   QString carpetaTrabajo_;
   QString ficheroProblema_;
 };

@@ -15,35 +15,22 @@ namespace {
 
 const QString kMenuConsultas = QStringLiteral("PopupMenuQuery");
 
-QWidget* PaginaGrafico(const QString& nombre, QWidget* padre) {
+/// A sub-page that the chart fills.
+QWidget* PaginaGrafico(const QString& nombre, QWidget* grafico, QWidget* padre) {
   auto* pagina = new QWidget(padre);
   pagina->setObjectName(nombre);
   auto* disposicion = new QVBoxLayout(pagina);
   disposicion->setContentsMargins(0, 0, 0, 0);
-  auto* vacio = new QWidget(pagina);
-  vacio->setObjectName(nombre + QStringLiteral("Vacio"));
-  disposicion->addWidget(vacio);
-  return pagina;
-}
-
-void Poner(QWidget* pagina, QWidget* grafico) {
-  QLayout* disposicion = pagina->layout();
-  while (QLayoutItem* item = disposicion->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
   grafico->setParent(pagina);
   disposicion->addWidget(grafico);
-}
-
-QWidget* Contenido(QWidget* pagina) {
-  QLayoutItem* item = pagina->layout()->itemAt(0);
-  return item ? item->widget() : nullptr;
+  return pagina;
 }
 
 }  // namespace
 
-PaginaCargas::PaginaCargas(ModelosDatos& modelos, QWidget* parent) : QWidget(parent) {
+PaginaCargas::PaginaCargas(ModelosDatos& modelos, QWidget* graficoPiezas, QWidget* graficoMaquinas,
+                           QWidget* parent)
+    : QWidget(parent), graficoPiezas_(graficoPiezas), graficoMaquinas_(graficoMaquinas) {
   auto* disposicion = new QVBoxLayout(this);
   disposicion->setContentsMargins(0, 0, 0, 0);
   paginas_ = new QTabWidget(this);
@@ -75,21 +62,12 @@ PaginaCargas::PaginaCargas(ModelosDatos& modelos, QWidget* parent) : QWidget(par
   maquinas->setStretchFactor(0, 3);
   maquinas->setStretchFactor(1, 1);
 
-  paginaGraficoPiezas_ = PaginaGrafico(QStringLiteral("GraficoPiezas"), paginas_);
-  paginaGraficoMaquinas_ = PaginaGrafico(QStringLiteral("GraficoMaquinas"), paginas_);
   paginas_->addTab(piezas, tr("Piezas"));
   paginas_->addTab(maquinas, tr("Máquinas"));
-  paginas_->addTab(paginaGraficoPiezas_, tr("Grafico Piezas"));
-  paginas_->addTab(paginaGraficoMaquinas_, tr("Gráfico Máquinas"));
+  paginas_->addTab(PaginaGrafico(QStringLiteral("GraficoPiezas"), graficoPiezas_, paginas_), tr("Grafico Piezas"));
+  paginas_->addTab(PaginaGrafico(QStringLiteral("GraficoMaquinas"), graficoMaquinas_, paginas_),
+                   tr("Gráfico Máquinas"));
   paginas_->setCurrentIndex(0);
 }
-
-void PaginaCargas::PonerGraficoPiezas(QWidget* grafico) { Poner(paginaGraficoPiezas_, grafico); }
-
-void PaginaCargas::PonerGraficoMaquinas(QWidget* grafico) { Poner(paginaGraficoMaquinas_, grafico); }
-
-QWidget* PaginaCargas::GraficoPiezas() const { return Contenido(paginaGraficoPiezas_); }
-
-QWidget* PaginaCargas::GraficoMaquinas() const { return Contenido(paginaGraficoMaquinas_); }
 
 }  // namespace vorsel

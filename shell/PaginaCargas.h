@@ -16,17 +16,17 @@ class PaginaCargas : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaginaCargas(ModelosDatos& modelos, QWidget* parent = nullptr);
+  /// graficoPiezas, graficoMaquinas: the two load charts, which the page
+  /// takes over.
+  PaginaCargas(ModelosDatos& modelos, QWidget* graficoPiezas, QWidget* graficoMaquinas,
+               QWidget* parent = nullptr);
 
   QTabWidget* Paginas() const { return paginas_; }
   PaginaRejilla* Carga() const { return carga_; }
 
-  /// The sub-pages "Grafico Piezas" and "Gráfico Máquinas" hold an empty
-  /// panel until the charts are put in them.
-  void PonerGraficoPiezas(QWidget* grafico);
-  void PonerGraficoMaquinas(QWidget* grafico);
-  QWidget* GraficoPiezas() const;
-  QWidget* GraficoMaquinas() const;
+  /// The charts of the sub-pages "Grafico Piezas" and "Gráfico Máquinas".
+  QWidget* GraficoPiezas() const { return graficoPiezas_; }
+  QWidget* GraficoMaquinas() const { return graficoMaquinas_; }
 
  private:
   QTabWidget* paginas_ = nullptr;
@@ -34,8 +34,8 @@ class PaginaCargas : public QWidget {
   PaginaRejilla* cargaPorPieza_ = nullptr;
   PaginaRejilla* cargaMaq_ = nullptr;
   PaginaRejilla* cargaMaqPorMaq_ = nullptr;
-  QWidget* paginaGraficoPiezas_ = nullptr;
-  QWidget* paginaGraficoMaquinas_ = nullptr;
+  QWidget* graficoPiezas_ = nullptr;
+  QWidget* graficoMaquinas_ = nullptr;
 };
 
 }  // namespace vorsel

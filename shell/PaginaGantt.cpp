@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PaginaGantt.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -11,20 +15,23 @@
 
 namespace vorsel {
 
-PaginaGantt::PaginaGantt(ModelosDatos& modelos, QWidget* parent) : QWidget(parent) {
+PaginaGantt::PaginaGantt(ModelosDatos& modelos, QWidget* grafico, QWidget* parent)
+    : QWidget(parent), grafico_(grafico) {
   auto* disposicion = new QVBoxLayout(this);
   disposicion->setContentsMargins(0, 0, 0, 0);
   divisor_ = new QSplitter(Qt::Horizontal, this);
   rejilla_ = new RejillaDatos(QStringLiteral("DBGrid1"), divisor_);
   rejilla_->setModel(modelos.ProgTareas());
   rejilla_->PermitirExportar(QStringLiteral("PopupMenuTablas"));
-  grafico_ = new QWidget(divisor_);
-  grafico_->setObjectName(QStringLiteral("GraficoGanttVacio"));
   divisor_->addWidget(rejilla_);
   divisor_->addWidget(grafico_);
+  // The task grid as wide as its columns, the chart the rest, and three
+  // parts of every later change of width against the grid's two.
+  const int columnas = rejilla_->verticalHeader()->sizeHint().width() + rejilla_->horizontalHeader()->length() +
+                       rejilla_->verticalScrollBar()->sizeHint().width() + 2 * rejilla_->frameWidth();
   divisor_->setStretchFactor(0, 2);
   divisor_->setStretchFactor(1, 3);
-  divisor_->setSizes({400, 600});
+  divisor_->setSizes({columnas, std::max(columnas, divisor_->width() - columnas)});
   disposicion->addWidget(divisor_);
 }
 
@@ -39,14 +46,6 @@ void PaginaGantt::MuestraTarea(int idTarea) {
   if (fila < 0) return;
   const QModelIndex actual = rejilla_->currentIndex();
   rejilla_->setCurrentIndex(tareas->index(fila, actual.isValid() ? actual.column() : 0));
-}
-
-void PaginaGantt::PonerGrafico(QWidget* grafico) {
-  const QList<int> tamanos = divisor_->sizes();
-  divisor_->replaceWidget(1, grafico);
-  delete grafico_;
-  grafico_ = grafico;
-  divisor_->setSizes(tamanos);
 }
 
 }  // namespace vorsel

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page "Gantt": the task grid at the left and, at the right, the place
-// of the Gantt chart with its read-outs and tool bar.
+// The page "Gantt": the task grid at the left and, at the right, the Gantt
+// chart with its read-outs and tool bar.
 #pragma once
 
 #include <QWidget>
@@ -16,11 +16,10 @@ class PaginaGantt : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaginaGantt(ModelosDatos& modelos, QWidget* parent = nullptr);
+  /// grafico: the chart side, which the page takes over.
+  PaginaGantt(ModelosDatos& modelos, QWidget* grafico, QWidget* parent = nullptr);
 
   RejillaDatos* Rejilla() const { return rejilla_; }
-  /// Puts the chart side in place of the empty panel.
-  void PonerGrafico(QWidget* grafico);
   QWidget* Grafico() const { return grafico_; }
 
   /// Moves the task grid to the task with this IdTarea, unless a row of it

@@ -2,7 +2,6 @@
 #include "shell/RejillaDatos.h"
 
 #include <QAbstractProxyModel>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -103,21 +102,15 @@ void RejillaDatos::IrAlUltimo() {
   if (model()) IrAFila(model()->rowCount() - 1);
 }
 
-bool RejillaDatos::GuardarFila() {
-  ModeloTabla* tabla = Tabla();
-  if (!tabla) return true;
-  if (state() == QAbstractItemView::EditingState) {
-    // Hands the open editor's text to the model before storing the row.
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && isAncestorOf(editor)) {
-      commitData(editor);
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+void RejillaDatos::TerminarEdicion() {
+  if (state() != QAbstractItemView::EditingState) return;
+  // The editors are the viewport's own children; one being closed is
+  // already hidden.
+  for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (editor->isHidden()) continue;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
-  QString error;
-  if (tabla->GuardarFila(&error)) return true;
-  emit errorDatos(error);
-  return false;
 }
 
 void RejillaDatos::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -35,8 +35,10 @@ class RejillaDatos : public QTableView {
   /// Moves to the first or the last row, storing the row in edit first.
   void IrAlPrimero();
   void IrAlUltimo();
-  /// Stores the row in edit; false (and errorDatos) if it cannot be stored.
-  bool GuardarFila();
+  /// Hands the text of an open cell editor to the model and closes the
+  /// editor; the row stays in edit. A text that does not convert stays in
+  /// its cell.
+  void TerminarEdicion();
 
  signals:
   /// The user chose "&Exportar a texto" in the pop-up menu.

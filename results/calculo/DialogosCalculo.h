@@ -17,6 +17,8 @@ class DialogosCalculo {
 
   /// Caption "Confirmación", question icon, buttons OK and Cancel; true on OK.
   virtual bool Confirmar(QWidget* padre, const QString& texto) = 0;
+  /// Caption "Atención", warning icon, buttons OK and Cancel; true on OK.
+  virtual bool Atencion(QWidget* padre, const QString& texto) = 0;
   /// A command failed: its message with an error icon and OK.
   virtual void Error(QWidget* padre, const QString& texto) = 0;
   /// The program's text-file save dialog, filter "Fichero de texto

@@ -6,12 +6,20 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "base/Preferencias.h"
 #include "results/graficos/DialogosCompartidos.h"
 
 namespace vorsel {
 
 bool DialogosCalculoQt::Confirmar(QWidget* padre, const QString& texto) {
   QMessageBox caja(QMessageBox::Question, QCoreApplication::translate("DialogosCalculo", "Confirmación"), texto,
+                   QMessageBox::Ok | QMessageBox::Cancel, padre);
+  caja.setDefaultButton(QMessageBox::Ok);
+  return caja.exec() == QMessageBox::Ok;
+}
+
+bool DialogosCalculoQt::Atencion(QWidget* padre, const QString& texto) {
+  QMessageBox caja(QMessageBox::Warning, QCoreApplication::translate("DialogosCalculo", "Atención"), texto,
                    QMessageBox::Ok | QMessageBox::Cancel, padre);
   caja.setDefaultButton(QMessageBox::Ok);
   return caja.exec() == QMessageBox::Ok;
@@ -24,13 +32,14 @@ void DialogosCalculoQt::Error(QWidget* padre, const QString& texto) {
 namespace {
 
 QString FicheroDeTexto(QWidget* padre, const QString& titulo) {
-  QFileDialog dialogo(padre, titulo, QString(),
+  QFileDialog dialogo(padre, titulo, Preferencias::CarpetaFicheros(),
                       QCoreApplication::translate("DialogosCalculo", "Fichero de texto (*.txt)"));
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setDefaultSuffix(QStringLiteral("txt"));
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  Preferencias::RecordarFichero(dialogo.selectedFiles().constFirst());
   return dialogo.selectedFiles().constFirst();
 }
 

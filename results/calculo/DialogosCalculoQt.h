@@ -9,6 +9,7 @@ namespace vorsel {
 class DialogosCalculoQt : public DialogosCalculo {
  public:
   bool Confirmar(QWidget* padre, const QString& texto) override;
+  bool Atencion(QWidget* padre, const QString& texto) override;
   void Error(QWidget* padre, const QString& texto) override;
   QString FicheroTexto(QWidget* padre) override;
   QPrinter* Impresora(QWidget* padre) override;

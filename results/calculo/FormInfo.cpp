@@ -97,6 +97,12 @@ void FormInfo::Aceptar() {
   if (!sinBloquear_) accept();
 }
 
+void FormInfo::reject() {
+  // Esc and the frame's close button end here: the run goes on with the
+  // window in front.
+  if (!sinBloquear_) QDialog::reject();
+}
+
 void FormInfo::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   aceptar_->setFocus();

@@ -33,7 +33,8 @@ class FormInfo : public QDialog {
 
   /// Shows the window without waiting for it (the run over all rules): it
   /// keeps the rest of the program out of reach, as a calculation is under
-  /// way, and "&Aceptar" leaves it open.
+  /// way, and neither "&Aceptar", Esc nor the close button of its frame
+  /// takes it away.
   void MuestraSinBloquear();
   /// Hides the window shown by MuestraSinBloquear.
   void OcultaSinBloquear();
@@ -48,6 +49,9 @@ class FormInfo : public QDialog {
   /// "&Enviar a datos": the owner appends the report to the repository and
   /// shows it.
   void enviarADatos();
+
+ public slots:
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* evento) override;

@@ -134,14 +134,23 @@ int FormMemo::ImprimirEn(QPrinter* impresora) const {
   double y = 0;
   for (const QString& linea : Lineas()) {
     if (y > 0 && y + alto > area.height()) {
-      if (!impresora->newPage()) break;
+      if (!impresora->newPage()) {
+        // A page that cannot be started ends the whole job: nothing half
+        // printed stays queued.
+        impresora->abort();
+        pintor.end();
+        return 0;
+      }
       ++paginas;
       y = 0;
     }
     pintor.drawText(QRectF(0, y, area.width(), alto), linea, opcion);
     y += alto;
   }
-  pintor.end();
+  if (!pintor.end() || impresora->printerState() == QPrinter::Error) {
+    impresora->abort();
+    return 0;
+  }
   return paginas;
 }
 

@@ -10,6 +10,7 @@
 #include "calc/DuracionPrograma.h"
 #include "calc/EstadoBuffers.h"
 #include "calc/GeneradorTareas.h"
+#include "calc/MaquinasSinRegla.h"
 #include "db/Cargas.h"
 #include "db/modelos/ModeloResultado.h"
 #include "db/modelos/ModeloTabla.h"
@@ -42,16 +43,18 @@ VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelo
   comparacion_ = new OrdenesComparacion(*this, dialogos_, modelos_, ventana_);
 
   connect(info_, &FormInfo::enviarADatos, this, &VentanasCalculo::EnviarADatos);
-  connect(gantt_, &PanelGantt::duracionProgramaPedida, this, &VentanasCalculo::DuracionPrograma);
   connect(gantt_, &PanelGantt::errorLectura, this, [this](const QString& e) { dialogos_.Error(ventana_, e); });
   connect(graficoPiezas_, &PanelCargas::refrescoPedido, this, &VentanasCalculo::RellenaGraficoPiezas);
   connect(graficoMaquinas_, &PanelCargas::refrescoPedido, this, &VentanasCalculo::RellenaGraficoMaquinas);
   if (modelos_) {
-    // The chart follows the task table when it is read again for any reason
-    // (a database opened, the tables emptied); it is re-read only when the
-    // table changed, so the many refreshes of the grids cost nothing.
+    // The chart follows the task table whenever the grids read it again,
+    // once for all the readings of one command.
     connect(modelos_->ProgTareas(), &QAbstractItemModel::modelReset, this, [this] {
-      QTimer::singleShot(0, this, [this] { SincronizaGantt(); });
+      if (ganttPendiente_) return;
+      ganttPendiente_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (ganttPendiente_) SincronizaGantt();
+      });
     });
   }
 }
@@ -73,10 +76,17 @@ bool VentanasCalculo::Informa(bool ok, const QString& error) {
   return false;
 }
 
+bool VentanasCalculo::ConfirmarMaquinasSinRegla(QString* error) {
+  QStringList sinRegla;
+  if (!MaquinasSinRegla::Buscar(&sinRegla, error)) return false;
+  return sinRegla.isEmpty() || dialogos_.Atencion(ventana_, MaquinasSinRegla::Pregunta(sinRegla));
+}
+
 bool VentanasCalculo::Calcular() {
-  calculo_->PonerGantt(ganttAbajo_());
   QString error;
-  const bool ok = calculo_->CalcularSecuencia(false, false, 0.0, 0, &error);
+  if (!ConfirmarMaquinasSinRegla(&error)) return error.isEmpty() || Informa(false, error);
+  calculo_->PonerGantt(ganttAbajo_());
+  const bool ok = calculo_->CalcularSecuencia({}, &error);
   return Informa(ok, error);
 }
 
@@ -107,9 +117,10 @@ bool VentanasCalculo::HastaFecha() {
   if (dialogos_.Modal(&ventana) != QDialog::Accepted || ventana.FechaVacia()) return true;
   const auto fecha = ventana.FechaLimite(Formato());
   if (!fecha) return Informa(false, fecha.error());
-  calculo_->PonerGantt(ganttAbajo_());
   QString error;
-  const bool ok = calculo_->CalcularSecuencia(true, false, fecha.valor(), 0, &error);
+  if (!ConfirmarMaquinasSinRegla(&error)) return error.isEmpty() || Informa(false, error);
+  calculo_->PonerGantt(ganttAbajo_());
+  const bool ok = calculo_->CalcularSecuencia({.hastaFecha = true, .fechaLimite = fecha.valor()}, &error);
   return Informa(ok, error);
 }
 
@@ -134,6 +145,15 @@ bool VentanasCalculo::RefrescarGantt() {
   const bool ok = GeneradorTareas::GenerarTareas(this, &error);
   return Informa(ok, error);
 }
+
+bool VentanasCalculo::LeerDuracionPrograma(FechaHora* inicio, FechaHora* fin, QString* error) {
+  if (!DuracionPrograma::MostrarDuracionPrograma(&estado_, this, Formato(), error)) return false;
+  *inicio = estado_.inicioPrograma;
+  *fin = estado_.finPrograma;
+  return true;
+}
+
+int VentanasCalculo::Modal(QDialog* ventana) { return dialogos_.Modal(ventana); }
 
 bool VentanasCalculo::DuracionPrograma() {
   QString error;
@@ -162,24 +182,14 @@ void VentanasCalculo::RellenaGraficoMaquinas() {
   emit graficoMaquinasRelleno();
 }
 
-bool VentanasCalculo::SincronizaGantt(bool forzar, QString* error) {
-  std::pair<int, qint64> firma{-1, -1};
-  if (modelos_) {
-    ModeloTabla* tareas = modelos_->ProgTareas();
-    const int filas = tareas->rowCount();
-    firma = {filas, filas > 0 ? tareas->Valor(filas - 1, QStringLiteral("IdTarea")).toLongLong() : 0};
-  }
-  if (!forzar && firma == firmaGantt_ && firma.first >= 0) return true;
+bool VentanasCalculo::SincronizaGantt(QString* error) {
+  ganttPendiente_ = false;
   QString mensaje;
-  if (!gantt_->Refrescar(&mensaje)) {
-    // No database open: nothing to show.
-    gantt_->PonerTareas({});
-    firmaGantt_ = {-1, -1};
-    if (error) *error = mensaje;
-    return false;
-  }
-  firmaGantt_ = firma;
-  return true;
+  if (gantt_->Refrescar(&mensaje)) return true;
+  // No database open: nothing to show.
+  gantt_->PonerTareas({});
+  if (error) *error = mensaje;
+  return false;
 }
 
 void VentanasCalculo::MostrarCursorEspera() {
@@ -245,7 +255,7 @@ void VentanasCalculo::TerminarTodasLasReglas(bool completo) {
 void VentanasCalculo::TareasGeneradas() {
   QString error;
   if (modelos_ && !modelos_->ProgTareas()->Seleccionar(&error)) errorVistas_ = error;
-  if (!SincronizaGantt(true, &error) && errorVistas_.isEmpty()) errorVistas_ = error;
+  if (!SincronizaGantt(&error) && errorVistas_.isEmpty()) errorVistas_ = error;
 }
 
 void VentanasCalculo::CargasRecalculadas(const ResultadoCargas& cargas) {

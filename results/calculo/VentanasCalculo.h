@@ -13,6 +13,7 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/ObservadorCalculo.h"
 
+class QDialog;
 class QWidget;
 
 namespace vorsel {
@@ -56,7 +57,9 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   /// The window "Comparación de reglas" and its commands.
   OrdenesComparacion& Comparacion() const { return *comparacion_; }
 
-  /// "&Calcular": with each machine's own rule.
+  /// "&Calcular": with each machine's own rule. Machines without a valid
+  /// rule are named in an "Atención" question first; Cancel calculates
+  /// nothing.
   bool Calcular();
   /// "Calcular &todas las reglas", after the question "¿Calcular todas las
   /// reglas?". At the end the comparison window shows the run.
@@ -64,7 +67,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   /// "&Seleccionar regla de secuenciación ...".
   bool SeleccionarRegla();
   /// "&Hasta fecha ...": a text that is not a date is refused with a message
-  /// before anything is calculated.
+  /// before anything is calculated; then as "&Calcular".
   bool HastaFecha();
   /// "&Estado de buffers": the queues of the last calculation into the
   /// repository, then the repository.
@@ -75,6 +78,11 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   bool VerRepositorio();
   /// "&Refrescar" of the Gantt menu: the task list and chart rebuilt.
   bool RefrescarGantt();
+  /// The schedule's start and end read again from the events and shown on
+  /// the Gantt page (the first step of the statistics window).
+  bool LeerDuracionPrograma(FechaHora* inicio, FechaHora* fin, QString* error);
+  /// Shows a window of a calculation command modally.
+  int Modal(QDialog* ventana);
   /// A click on the schedule panel: start and end read again and shown.
   bool DuracionPrograma();
   /// Whether a report exists (the information window holds lines).
@@ -85,9 +93,11 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   void RellenaGraficoPiezas();
   void RellenaGraficoMaquinas();
 
-  /// Reads ProgTareas into the Gantt chart when the table changed since the
-  /// chart was last filled (or always, with forzar).
-  bool SincronizaGantt(bool forzar = false, QString* error = nullptr);
+  /// Reads ProgTareas into the Gantt chart. It runs by itself, once the
+  /// event at hand is over, whenever the grids read the task table again
+  /// (a database opened, the tables emptied, a problem loaded, a
+  /// calculation), so the chart always shows the open database.
+  bool SincronizaGantt(QString* error = nullptr);
 
   // The window side of a calculation.
   void MostrarCursorEspera() override;
@@ -116,6 +126,9 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
 
  private:
   bool Informa(bool ok, const QString& error);
+  /// False when the user cancels at the question about machines without a
+  /// valid rule, or (with *error) when the machines cannot be read.
+  bool ConfirmarMaquinasSinRegla(QString* error);
   void EnviarADatos();
   int ModalMemo();
 
@@ -134,8 +147,8 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   OrdenesComparacion* comparacion_ = nullptr;
   int cursores_ = 0;
   QString errorVistas_;
-  /// Row count and last IdTarea of ProgTareas when the chart was filled.
-  std::pair<int, qint64> firmaGantt_{-1, -1};
+  /// The task table was read again and the chart has not followed yet.
+  bool ganttPendiente_ = false;
 };
 
 }  // namespace vorsel

@@ -89,11 +89,13 @@ void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* carga
   TFormEstadisticasGraf ventana(padre);
   if (cargaMaqPorMaq) ventana.PonerCargasMaquina(*cargaMaqPorMaq);
   ventana.PonerLectorDuracion(std::move(lector));
-  // The whole screen also where no window manager maximises it.
-  if (QScreen* pantalla = (padre ? padre->screen() : ventana.screen()))
-    ventana.setGeometry(pantalla->availableGeometry());
-  ventana.setWindowState(ventana.windowState() | Qt::WindowMaximized);
+  ventana.Maximizar(padre);
   ventana.exec();
+}
+
+void TFormEstadisticasGraf::Maximizar(QWidget* padre) {
+  if (QScreen* pantalla = (padre ? padre->screen() : screen())) setGeometry(pantalla->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFormEstadisticasGraf::PonerCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq) {

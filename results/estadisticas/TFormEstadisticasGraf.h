@@ -43,6 +43,10 @@ class TFormEstadisticasGraf : public QDialog {
   static void Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr,
                     LectorDuracion lector = {});
 
+  /// Covers the whole screen of padre (or its own), maximised, also where no
+  /// window manager maximises windows.
+  void Maximizar(QWidget* padre);
+
   /// The machine loads the occupation chart divides (QCargaMaqPorMaq as the
   /// load page left it).
   void PonerCargasMaquina(const ResultadoConsulta& cargaMaqPorMaq);

@@ -26,8 +26,19 @@ QCPRange RangoVacio() {
 
 // Room between the plotting area and the row labels by order.
 constexpr int kSeparacionEtiquetas = 10;
+// 1 January of the year 1 and 31 December 9999, as day counts.
+constexpr double kPrimerDia = -693593.0;
+constexpr double kUltimoDia = 2958465.0;
+constexpr double kUnSegundo = 1.0 / 86400.0;
 
 }  // namespace
+
+QCPRange GraficoGantt::RangoTiempoLimitado(const QCPRange& rango) {
+  if (!std::isfinite(rango.lower) || !std::isfinite(rango.upper)) return RangoVacio();
+  const double tamano = std::clamp(rango.size(), kUnSegundo, kUltimoDia - kPrimerDia);
+  const double centro = std::clamp(rango.center(), kPrimerDia + tamano / 2, kUltimoDia - tamano / 2);
+  return QCPRange(centro - tamano / 2, centro + tamano / 2);
+}
 
 GraficoGantt::GraficoGantt(QWidget* parent) : Grafico(parent) {
   setObjectName(QStringLiteral("DBChart1"));
@@ -63,6 +74,11 @@ GraficoGantt::GraficoGantt(QWidget* parent) : Grafico(parent) {
   axisRect()->setRangeDrag(Qt::Horizontal);
   axisRect()->setRangeZoom(Qt::Horizontal);
   setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+  // Zooming and dragging stop at sane limits.
+  connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this](const QCPRange& rango) {
+    const QCPRange limitado = RangoTiempoLimitado(rango);
+    if (limitado != rango) xAxis->setRange(limitado);
+  });
 
   // What the user does to the axes (dragging, the wheel) is remembered:
   // the time range is then no longer the automatic one, and by order the

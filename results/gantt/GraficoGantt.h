@@ -81,6 +81,11 @@ class GraficoGantt : public Grafico {
   QScrollBar* BarraFilas() const { return barraFilas_; }
   const EtiquetasPedidos* Etiquetas() const { return etiquetas_; }
 
+  /// The time axis may show from one second to the whole range of dates
+  /// (years 1 to 9999); a range outside is brought within, keeping its
+  /// middle where it can.
+  static QCPRange RangoTiempoLimitado(const QCPRange& rango);
+
  signals:
   /// On every movement of the mouse: the task under it, or -1.
   void tareaSenalada(int indice);

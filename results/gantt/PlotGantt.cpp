@@ -403,6 +403,7 @@ void PlotGantt::PintaFila(QCPPainter* painter, const Fila& fila, double y, Barra
   const double margen = std::fabs(ejeX->pixelToCoord(recorte.left() + dx + 1) - ejeX->pixelToCoord(recorte.left()));
   constexpr double kNada = std::numeric_limits<double>::lowest();
   const int arriba = static_cast<int>(std::lround(y - medio));
+  const std::pair<double, double> afuera{recorte.left() - std::fabs(dx) - 2.0, recorte.right() + std::fabs(dx) + 2.0};
 
   QVector<QRect> rojos;  // narrow bars outlined in red
   QVector<std::pair<double, QRgb>> lados;  // right ends of runs that show a side face
@@ -421,8 +422,13 @@ void PlotGantt::PintaFila(QCPPainter* painter, const Fila& fila, double y, Barra
   for (; it != fila.barras.end() && it->inicio <= limite; ++it) {
     double a = ejeX->coordToPixel(it->inicio);
     double b = ejeX->coordToPixel(it->fin);
+    if (!std::isfinite(a) || !std::isfinite(b)) continue;
     if (b < a) std::swap(a, b);
     if (b + dx < recorte.left()) continue;
+    // What lies far outside the view is cut off, so that at any zoom every
+    // position painted fits the pixel coordinates.
+    a = std::clamp(a, afuera.first, afuera.second);
+    b = std::clamp(b, afuera.first, afuera.second);
     if (b - a < 1.0) b = a + 1.0;
     if (b <= pintado + 0.5) continue;  // a sliver on pixels already painted
     a = std::max(a, pintado);

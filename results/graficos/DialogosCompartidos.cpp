@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "base/Preferencias.h"
+
 namespace vorsel {
 
 DialogosCompartidos* DialogosCompartidos::Instancia() {
@@ -54,9 +56,13 @@ bool DialogosCompartidos::PideArchivoGrafico(QWidget* padre, QString* nombre,
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setNameFilters(ExportaGrafico::Filtros());
   dialogo.selectNameFilter(ultimoFiltro_);
-  if (!ultimoArchivo_.isEmpty()) dialogo.selectFile(ultimoArchivo_);
+  if (!ultimoArchivo_.isEmpty())
+    dialogo.selectFile(ultimoArchivo_);
+  else if (const QString carpeta = Preferencias::CarpetaFicheros(); !carpeta.isEmpty())
+    dialogo.setDirectory(carpeta);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
   ultimoArchivo_ = dialogo.selectedFiles().constFirst();
+  Preferencias::RecordarFichero(ultimoArchivo_);
   ultimoFiltro_ = dialogo.selectedNameFilter();
   if (nombre) *nombre = ultimoArchivo_;
   if (formato) *formato = ExportaGrafico::FormatoDeFiltro(ultimoFiltro_);

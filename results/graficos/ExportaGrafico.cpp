@@ -26,7 +26,7 @@ bool PintaEn(Grafico* grafico, QPaintDevice* dispositivo, bool vectorial) {
   return painter.end();
 }
 
-void EscribeSvg(Grafico* grafico, QIODevice* destino) {
+bool EscribeSvg(Grafico* grafico, QIODevice* destino) {
   QSvgGenerator svg;
   svg.setOutputDevice(destino);
   svg.setSize(grafico->size());
@@ -36,7 +36,7 @@ void EscribeSvg(Grafico* grafico, QIODevice* destino) {
   svg.setResolution(96);
   svg.setTitle(grafico->Titulo());
   svg.setDescription(QStringLiteral("Vorsel"));
-  PintaEn(grafico, &svg, true);
+  return PintaEn(grafico, &svg, true);
 }
 
 bool EscribePdf(Grafico* grafico, QIODevice* destino) {
@@ -109,7 +109,7 @@ bool ExportaGrafico::Escribe(Grafico* grafico, const QString& ruta, FormatoImage
   }
   bool pintado = true;
   switch (formato) {
-    case FormatoImagen::Svg: EscribeSvg(grafico, &archivo); break;
+    case FormatoImagen::Svg: pintado = EscribeSvg(grafico, &archivo); break;
     case FormatoImagen::Pdf: pintado = EscribePdf(grafico, &archivo); break;
     case FormatoImagen::Png: pintado = Imagen(grafico).save(&archivo, "PNG"); break;
   }
@@ -156,9 +156,12 @@ bool ExportaGrafico::Imprime(Grafico* grafico, QPrinter* impresora, QString* err
   painter.translate(destino.topLeft());
   painter.scale(destino.width() / tam.width(), destino.height() / tam.height());
   grafico->Pinta(&painter);
-  if (!painter.end() || impresora->printerState() == QPrinter::Error) {
-    impresora->abort();
-    if (error) *error = tr("La impresión del gráfico ha fallado.");
+  // A page that failed aborts the job before it is sent, so that nothing
+  // half printed stays queued.
+  const bool pagina = impresora->printerState() != QPrinter::Error;
+  if (!pagina) impresora->abort();
+  if (!painter.end() || !pagina || impresora->printerState() == QPrinter::Error) {
+    if (error) *error = tr("La impresión del gráfico ha fallado; se ha cancelado el trabajo.");
     return false;
   }
   return true;

@@ -112,7 +112,7 @@ void TestCalculoSecuencia::ejemplo() {
   if (!regla.isEmpty()) QVERIFY2(calculo.SeleccionarRegla(2, regla, &error), qPrintable(error));
   obs.llamadas.clear();
 
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   QCOMPARE(obs.llamadas, kLlamadasCalculo);
   QCOMPARE(obs.duracion, duracion);
   QCOMPARE(obs.resumenes, QList<QStringList>{lineas});
@@ -191,10 +191,10 @@ void TestCalculoSecuencia::resumen() {
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
   if (cambiarLote) {
-    QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+    QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
     QCOMPARE(Sql(QStringLiteral("UPDATE Pedidos SET Lote = 10 WHERE CodPieza = 'A'")), QString());
   }
-  QVERIFY2(calculo.CalcularSecuencia(!qIsNaN(hasta), false, qIsNaN(hasta) ? 0.0 : hasta, 0, &error),
+  QVERIFY2(calculo.CalcularSecuencia({.hastaFecha = !qIsNaN(hasta), .fechaLimite = qIsNaN(hasta) ? 0.0 : hasta}, &error),
            qPrintable(error));
   QCOMPARE(obs.resumenes.last().mid(5), lineas);
 }
@@ -208,14 +208,14 @@ void TestCalculoSecuencia::ganttArriba() {
   ObservadorRegistro obs;
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   const QStringList tareas = Filas(QStringLiteral("ProgTareas"), kColumnasTareas);
 
   // Least work remaining puts B (20 minutes) before A (25) on M1.
   QVERIFY2(calculo.SeleccionarRegla(6, QStringLiteral("LWKR"), &error), qPrintable(error));
   calculo.PonerGantt(false);
   obs.llamadas.clear();
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   QCOMPARE(obs.llamadas, kLlamadasCalculo.mid(0, 7));
   QCOMPARE(Filas(QStringLiteral("ProgTareas"), kColumnasTareas), tareas);
   QCOMPARE(Filas(QStringLiteral("QMinEv"), {"MinE"}), QStringList{"08:00"});
@@ -231,7 +231,7 @@ void TestCalculoSecuencia::hastaFecha() {
   ObservadorRegistro obs;
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(true, false, A(8, 10), 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({.hastaFecha = true, .fechaLimite = A(8, 10)}, &error), qPrintable(error));
   QVERIFY2(EstadoBuffers::MostrarEstadoBuffers(estado, &obs, Formato(kEs), &error), qPrintable(error));
   QCOMPARE(obs.repositorio.Lineas(), (QStringList{"Maq\tPieza\tFase\tLote\tTp\tTu\tLLegada", "M1",
                                                   "\tB\t1\t5\t5\t2\t15/3/2023 8:00:00", "M2"}));
@@ -273,7 +273,7 @@ void TestCalculoSecuencia::calculoFallido() {
   ObservadorRegistro obs;
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   const QStringList columnasEventos{"IdEvento", "TEvento", "NMaq", "Evento", "Ejecutado"};
   const QStringList eventos = Filas(QStringLiteral("Eventos"), columnasEventos);
   const QStringList registro = Filas(QStringLiteral("RegPedBuf"), {"IdReg", "NMaq", "Fecha", "NumPedidos"});
@@ -282,7 +282,7 @@ void TestCalculoSecuencia::calculoFallido() {
 
   obs.llamadas.clear();
   error.clear();
-  QVERIFY(!calculo.CalcularSecuencia(false, false, 0.0, 0, &error));
+  QVERIFY(!calculo.CalcularSecuencia({}, &error));
   QVERIFY2(error.contains(enElError), qPrintable(error));
   QCOMPARE(obs.llamadas,
            (QStringList{"cursor espera", "desactiva", "primer registro", "activa", "cursor normal"}));
@@ -327,7 +327,7 @@ void TestCalculoSecuencia::todasLasReglas() {
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   calculo.PonerSemilla(7);
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   const QStringList tareas = Filas(QStringLiteral("ProgTareas"), kColumnasTareas);
   obs.llamadas.clear();
 
@@ -446,7 +446,7 @@ void TestCalculoSecuencia::tiempoCalculo() {
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   calculo.PonerReloj(RelojFalso(desde, segundos));
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   QCOMPARE(estado.tiempoCalculo, tiempo);
   QCOMPARE(obs.resumenes.last()[1], QStringLiteral("           Tiempo de cálculo:\t%1\tseg.").arg(linea));
 }
@@ -489,7 +489,7 @@ void TestCalculoSecuencia::longitudCero() {
   CalculoSecuencia calculo(&estado, &obs, Formato(kEs));
   QString error;
   QVERIFY2(AnalisisCargas::RecalculaCargas(&estado, &obs, &error), qPrintable(error));
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   QCOMPARE(obs.duracion, duracion);
   QCOMPARE(obs.resumenes.last().mid(2), lineas);
   QCOMPARE(estado.ocupacion, 0.0);

@@ -38,7 +38,7 @@ Cifras Calcula(int regla) {
   calculo.PonerGantt(false);
   QString error;
   if (!calculo.SeleccionarRegla(regla, QString::number(regla), &error) ||
-      !calculo.CalcularSecuencia(false, false, 0.0, 0, &error))
+      !calculo.CalcularSecuencia({}, &error))
     qFatal("%s", qPrintable(error));
   const CifrasRegla c = ComparacionReglas::Cifras(estado.medidas);
   return {c.pedidosRetrasados, c.flujoMedio.value_or(0.0), c.retrasoTotal.value_or(0.0)};

@@ -117,7 +117,7 @@ void TestGeneradorTareas::fasesSeguidasEnLaMismaMaquina() {
   prueba::ObservadorRegistro obs;
   CalculoSecuencia calculo(&estado, &obs);
   QString error;
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   const QStringList columnas{"NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
   const QStringList esperadas{"1|M1|C|08:00|08:10|0|1", "1|M1|C|08:10|08:15|0|1", "1|M1|C|08:15|08:15|0|1"};
   QCOMPARE(prueba::Filas(QStringLiteral("ProgTareas"), columnas), esperadas);
@@ -155,7 +155,7 @@ void TestGeneradorTareas::enMemoriaComoLaConsulta() {
     CalculoSecuencia calculo(&estado, &obs);
     calculo.PonerSemilla(semilla);
     QString error;
-    QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+    QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
     const QStringList columnas{"NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
     const QStringList tareas = prueba::Filas(QStringLiteral("ProgTareas"), columnas);
 

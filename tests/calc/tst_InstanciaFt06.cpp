@@ -57,7 +57,7 @@ QList<Programa> CalculaTodas(QString* error) {
   calculo.PonerSemilla(7);
   for (int regla = 1; regla <= 16; ++regla) {
     if (!calculo.SeleccionarRegla(regla, QString::number(regla), error) ||
-        !calculo.CalcularSecuencia(false, false, 0.0, 0, error))
+        !calculo.CalcularSecuencia({}, error))
       return {};
     r.append({estado.finPrograma,
               Filas(QStringLiteral("ProgTareas"),
@@ -90,7 +90,7 @@ void TestInstanciaFt06::fifoTerminaA61MinutosYCadaReglaComoAMano() {
     ObservadorRegistro observador;
     CalculoSecuencia calculo(&estado, &observador, kEs);
     QString error;
-    QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+    QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
     QCOMPARE(Hora(estado.inicioPrograma), QStringLiteral("08:00"));
     QCOMPARE(Hora(estado.finPrograma), QStringLiteral("09:01"));
     QCOMPARE(qRound(estado.duracion), 61);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogosPrueba.h"
 
+#include <QDialog>
+
 namespace vorsel::prueba {
 
 bool DialogosPrueba::Confirmar(QWidget*, const QString& texto) {
@@ -45,6 +47,29 @@ QList<DialogosPrueba::Aviso> DialogosPrueba::De(const QString& tipo) const {
   for (const auto& a : avisos)
     if (a.tipo == tipo) l << a;
   return l;
+}
+
+bool DialogosCalculoPrueba::Confirmar(QWidget*, const QString& texto) {
+  comun_.avisos.append({QStringLiteral("pregunta"), QStringLiteral("Confirmación"), texto});
+  return respuestas.isEmpty() ? true : respuestas.takeFirst();
+}
+
+bool DialogosCalculoPrueba::Atencion(QWidget*, const QString& texto) {
+  comun_.avisos.append({QStringLiteral("atencion"), QStringLiteral("Atención"), texto});
+  return respuestas.isEmpty() ? true : respuestas.takeFirst();
+}
+
+void DialogosCalculoPrueba::Error(QWidget*, const QString& texto) {
+  comun_.avisos.append({QStringLiteral("errorCalculo"), QString(), texto});
+}
+
+QString DialogosCalculoPrueba::FicheroTexto(QWidget*) { return ficheroTexto; }
+
+QPrinter* DialogosCalculoPrueba::Impresora(QWidget*) { return nullptr; }
+
+int DialogosCalculoPrueba::Modal(QDialog* ventana) {
+  comun_.avisos.append({QStringLiteral("ventana"), ventana->windowTitle(), ventana->objectName()});
+  return alMostrar ? alMostrar(ventana) : int(QDialog::Accepted);
 }
 
 }  // namespace vorsel::prueba

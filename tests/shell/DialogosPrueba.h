@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
+#include "results/calculo/DialogosCalculo.h"
 #include "shell/Dialogos.h"
 
 namespace vorsel::prueba {
@@ -13,7 +15,10 @@ namespace vorsel::prueba {
 class DialogosPrueba : public Dialogos {
  public:
   struct Aviso {
-    QString tipo;  ///< "confirmar", "errorBaseDatos", "error", "informacion"
+    /// "confirmar", "errorBaseDatos", "error", "informacion"; and from the
+    /// calculation windows "pregunta", "atencion", "errorCalculo", "ventana"
+    /// (a modal window shown; texto is its object name).
+    QString tipo;
     QString titulo;
     QString texto;
   };
@@ -39,6 +44,29 @@ class DialogosPrueba : public Dialogos {
   QList<Aviso> De(const QString& tipo) const;
   /// Forgets every notice recorded so far.
   void Olvidar() { avisos.clear(); }
+};
+
+/// The dialogs of the calculation windows, recorded in the same list as the
+/// main window's, so that a test sees every message of a command.
+class DialogosCalculoPrueba : public DialogosCalculo {
+ public:
+  explicit DialogosCalculoPrueba(DialogosPrueba& comun) : comun_(comun) {}
+
+  /// Answers to "Confirmación" and "Atención" questions; OK when empty.
+  QList<bool> respuestas;
+  /// Runs in place of the user for each modal window; Accepted by default.
+  std::function<int(QDialog*)> alMostrar;
+  QString ficheroTexto;  ///< the repository file chosen; empty cancels
+
+  bool Confirmar(QWidget* padre, const QString& texto) override;
+  bool Atencion(QWidget* padre, const QString& texto) override;
+  void Error(QWidget* padre, const QString& texto) override;
+  QString FicheroTexto(QWidget* padre) override;
+  QPrinter* Impresora(QWidget* padre) override;
+  int Modal(QDialog* ventana) override;
+
+ private:
+  DialogosPrueba& comun_;
 };
 
 }  // namespace vorsel::prueba

@@ -12,12 +12,14 @@
 #include "DialogosPrueba.h"
 #include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
+#include "shell/EjecutorOrdenes.h"
 #include "shell/FormMain.h"
 #include "shell/OrdenesMain.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
+using vorsel::prueba::DialogosCalculoPrueba;
 using vorsel::prueba::DialogosPrueba;
 
 namespace {
@@ -53,6 +55,7 @@ class PruebaArranque : public QObject {
   std::unique_ptr<QTemporaryDir> raiz_;
   Ubicaciones donde_;
   std::unique_ptr<DialogosPrueba> dialogos_;
+  std::unique_ptr<DialogosCalculoPrueba> dialogosCalculo_;
   std::unique_ptr<FormMain> ventana_;
 };
 
@@ -71,7 +74,8 @@ void PruebaArranque::init() {
   donde_.configuracion = raiz.filePath(QStringLiteral("home/.config/Vorsel"));
   donde_.datos = raiz.filePath(QStringLiteral("home/.local/share/Vorsel"));
   dialogos_ = std::make_unique<DialogosPrueba>();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  dialogosCalculo_ = std::make_unique<DialogosCalculoPrueba>(*dialogos_);
+  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
 }
 
 void PruebaArranque::cleanup() {
@@ -186,7 +190,7 @@ void PruebaArranque::ficheroAlArrancar() {
 
   const QString antes = QDir::currentPath();
   QVERIFY(QDir::setCurrent(carpeta.path()));
-  ventana_->Ordenes().AbrirFichero(fichero);
+  ventana_->Ejecutor().Ejecutar([this, &fichero] { ventana_->Ordenes().AbrirFichero(fichero); });
   QDir::setCurrent(antes);
 
   QCOMPARE(dialogos_->De(QStringLiteral("confirmar")).size(), preguntas);

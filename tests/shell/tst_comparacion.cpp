@@ -33,7 +33,6 @@
 #include "results/comparacion/OrdenComparacion.h"
 #include "shell/AccionesMain.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesVentanas.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
@@ -129,9 +128,8 @@ void PruebaComparacion::cleanup() {
 void PruebaComparacion::Arrancar() {
   const QString ruta = QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"));
   QVERIFY(BaseDatos::Crear(ruta));
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
   QVERIFY(ventana_->Arrancar(programa_->path(), trabajo_->path()));
-  OrdenesVentanas::Instalar(*ventana_, *dialogosCalculo_);
   ventana_->resize(1200, 800);
   ventana_->show();
   ventana_->activateWindow();

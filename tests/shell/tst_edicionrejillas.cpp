@@ -23,7 +23,6 @@
 #include "db/modelos/ModelosDatos.h"
 #include "results/calculo/DialogosCalculo.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesVentanas.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
@@ -36,6 +35,7 @@ namespace {
 class DialogosCalculoMudos : public DialogosCalculo {
  public:
   bool Confirmar(QWidget*, const QString&) override { return false; }
+  bool Atencion(QWidget*, const QString&) override { return false; }
   void Error(QWidget*, const QString&) override {}
   QString FicheroTexto(QWidget*) override { return {}; }
   QPrinter* Impresora(QWidget*) override { return nullptr; }
@@ -229,9 +229,8 @@ void PruebaEdicionRejillas::Arrancar() {
   QVERIFY(BaseDatos::AbrirBaseDatos(ruta));
   QVERIFY(LlenarTaller());
   BaseDatos::Cerrar();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
   QVERIFY(ventana_->Arrancar(programa_->path(), trabajo_->path()));
-  OrdenesVentanas::Instalar(*ventana_, *dialogosCalculo_);
   for (ModeloTabla* t : ventana_->Modelos().Tablas())
     probadores_.push_back(std::make_unique<QAbstractItemModelTester>(
         t, QAbstractItemModelTester::FailureReportingMode::QtTest));

@@ -19,6 +19,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "DialogosPrueba.h"
+#include "ProgramaPrueba.h"
 #include "db/Ajustes.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
@@ -29,14 +30,17 @@
 #include "shell/AccionesMain.h"
 #include "shell/BarraOrdenEventos.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesCalculo.h"
+#include "shell/Programa.h"
+#include "results/calculo/VentanasCalculo.h"
 #include "shell/OrdenesMain.h"
 #include "shell/PaginaEventos.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
+using vorsel::prueba::DialogosCalculoPrueba;
 using vorsel::prueba::DialogosPrueba;
+using vorsel::prueba::ProgramaPrueba;
 
 namespace {
 
@@ -84,12 +88,6 @@ void Teclear(RejillaDatos* rejilla, const QModelIndex& celda, const QString& tex
   QTest::keyClick(editor, Qt::Key_Return);
 }
 
-/// Calculation commands that only report whether a summary exists.
-class CalculoConInforme : public OrdenesCalculo {
- public:
-  bool HayInformeCalculo() const override { return true; }
-};
-
 }  // namespace
 
 class PruebaFormMain : public QObject {
@@ -108,7 +106,6 @@ class PruebaFormMain : public QObject {
   void mapaDeMenus();
   void barraDeHerramientas();
   void informacionSobreCalculo();
-  void ordenNoDisponible();
   void paginasYRejillas();
   void vaciar_data();
   void vaciar();
@@ -137,34 +134,39 @@ class PruebaFormMain : public QObject {
   RejillaDatos* Rejilla(const char* nombre) const;
   void Accion(IdAccion id) const;
 
-  std::unique_ptr<QTemporaryDir> programa_;
+  std::unique_ptr<QTemporaryDir> carpetaPrograma_;
   std::unique_ptr<QTemporaryDir> trabajo_;
-  std::unique_ptr<DialogosPrueba> dialogos_;
-  std::unique_ptr<FormMain> ventana_;
+  std::unique_ptr<ProgramaPrueba> prueba_;
+  DialogosPrueba* dialogos_ = nullptr;
+  DialogosCalculoPrueba* dialogosCalculo_ = nullptr;
+  Programa* programa_ = nullptr;
+  FormMain* ventana_ = nullptr;
 };
 
 void PruebaFormMain::init() {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  programa_ = std::make_unique<QTemporaryDir>();
+  carpetaPrograma_ = std::make_unique<QTemporaryDir>();
   trabajo_ = std::make_unique<QTemporaryDir>();
-  dialogos_ = std::make_unique<DialogosPrueba>();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  prueba_ = std::make_unique<ProgramaPrueba>();
+  dialogos_ = &prueba_->dialogos;
+  dialogosCalculo_ = &prueba_->dialogosCalculo;
+  programa_ = &prueba_->programa;
+  ventana_ = &prueba_->Ventana();
 }
 
 void PruebaFormMain::cleanup() {
-  ventana_.reset();
+  prueba_.reset();
   BaseDatos::Cerrar();
-  dialogos_.reset();
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void PruebaFormMain::Arrancar(bool llenar) {
-  const QString ruta = QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"));
+  const QString ruta = QDir(carpetaPrograma_->path()).filePath(QStringLiteral("Vorsel.abs"));
   QVERIFY(BaseDatos::Crear(ruta));
   QVERIFY(BaseDatos::AbrirBaseDatos(ruta));
   if (llenar) QVERIFY(LlenarProblema());
   BaseDatos::Cerrar();
-  QVERIFY(ventana_->Arrancar(programa_->path(), trabajo_->path()));
+  QVERIFY(programa_->Arrancar(carpetaPrograma_->path(), trabajo_->path()));
 }
 
 RejillaDatos* PruebaFormMain::Rejilla(const char* nombre) const {
@@ -180,7 +182,7 @@ void PruebaFormMain::Accion(IdAccion id) const { ventana_->Acciones().Accion(id)
 void PruebaFormMain::arranqueSinAjustes() {
   Arrancar();
   QVERIFY(dialogos_->avisos.isEmpty());
-  const QString abs = QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"));
+  const QString abs = QDir(carpetaPrograma_->path()).filePath(QStringLiteral("Vorsel.abs"));
   QCOMPARE(Leer(QDir(trabajo_->path()).filePath(QStringLiteral("Vorsel.ini"))).trimmed(), abs.toUtf8());
   QCOMPARE(ventana_->windowTitle(), QStringLiteral("Vorsel"));
   QCOMPARE(ventana_->Paginas()->currentIndex(), int(FormMain::Maquinas));
@@ -192,6 +194,7 @@ void PruebaFormMain::arranqueSinAjustes() {
   QCOMPARE(ventana_->FormMemo()->windowTitle(), QStringLiteral("Repositorio de información"));
   QVERIFY(!ventana_->FormInfo()->isVisible());
   QVERIFY(ventana_->Ordenes().FicheroProblema().isEmpty());
+  QCOMPARE(ventana_->Calculo().Estado().numExperimento, 0);
 }
 
 void PruebaFormMain::arranqueQueFalla_data() {
@@ -209,13 +212,13 @@ void PruebaFormMain::arranqueQueFalla_data() {
 void PruebaFormMain::arranqueQueFalla() {
   QFETCH(QByteArray, ajustes);
   QFETCH(QByteArray, fichero);
-  const QString texto = QDir(programa_->path()).filePath(QStringLiteral("texto.abs"));
+  const QString texto = QDir(carpetaPrograma_->path()).filePath(QStringLiteral("texto.abs"));
   if (!fichero.isEmpty()) Escribir(texto, fichero);
   ajustes.replace("@TEXTO", texto.toUtf8());
-  const QString ini = QDir(programa_->path()).filePath(QStringLiteral("Vorsel.INI"));
+  const QString ini = QDir(carpetaPrograma_->path()).filePath(QStringLiteral("Vorsel.INI"));
   if (!ajustes.isEmpty()) Escribir(ini, ajustes);
 
-  QVERIFY(!ventana_->Arrancar(programa_->path(), programa_->path()));
+  QVERIFY(!programa_->Arrancar(carpetaPrograma_->path(), carpetaPrograma_->path()));
   QCOMPARE(dialogos_->De(QStringLiteral("errorBaseDatos")).size(), 1);
   QCOMPARE(dialogos_->avisos.size(), 1);
   QVERIFY(!BaseDatos::EstaAbierta());
@@ -228,12 +231,12 @@ void PruebaFormMain::arranqueQueFalla() {
   QVERIFY(LlenarProblema());
   BaseDatos::Cerrar();
   dialogos_->ficherosAbrir << otra.Ruta();
-  Accion(IdAccion::Abrirbasededatos1);
+  Accion(IdAccion::AbrirBaseDatos);
   QVERIFY(BaseDatos::EstaAbierta());
   QCOMPARE(Rejilla("DBGrid2")->model()->rowCount(), 3);
   // Written in the working directory, which here is the program's folder:
   // the one file is found under either spelling of its name.
-  QCOMPARE(Leer(Ajustes::FicheroAjustes(programa_->path())).trimmed(), otra.Ruta().toUtf8());
+  QCOMPARE(Leer(Ajustes::FicheroAjustes(carpetaPrograma_->path())).trimmed(), otra.Ruta().toUtf8());
   QCOMPARE(dialogos_->filtros.last(), QStringLiteral("Ficheros de Absolute Database (*.abs)"));
 }
 
@@ -253,7 +256,7 @@ void PruebaFormMain::abrirOtraBaseDatos() {
   const QString texto = QDir(trabajo_->path()).filePath(QStringLiteral("falsa.abs"));
   Escribir(texto, "SQLite format 3 pero no es una base");
   if (!cancelar) dialogos_->ficherosAbrir << texto;
-  Accion(IdAccion::Abrirbasededatos1);
+  Accion(IdAccion::AbrirBaseDatos);
   QCOMPARE(Leer(ini), ajustes);
   QCOMPARE(Leer(texto), QByteArray("SQLite format 3 pero no es una base"));
   if (cancelar) {
@@ -335,28 +338,24 @@ void PruebaFormMain::barraDeHerramientas() {
     visto.append({barra->widgetForAction(a)->objectName(), a->toolTip()});
   }
   QCOMPARE(visto, esperado);
-  QAction* gantt = ventana_->Acciones().Accion(IdAccion::TBGANTT);
+  QAction* gantt = ventana_->Acciones().Accion(IdAccion::GanttAutomatico);
   QVERIFY(gantt->isCheckable() && gantt->isChecked());
   // The tool buttons run the same commands as their menu items.
-  QCOMPARE(qobject_cast<QToolButton*>(ventana_->Acciones().BotonDe(IdAccion::Cerrar1))->defaultAction(),
-           ventana_->Acciones().Accion(IdAccion::Cerrar1));
+  QCOMPARE(qobject_cast<QToolButton*>(ventana_->Acciones().BotonDe(IdAccion::Cerrar))->defaultAction(),
+           ventana_->Acciones().Accion(IdAccion::Cerrar));
 }
 
+// "&Información sobre cálculo" is enabled only once a summary exists.
 void PruebaFormMain::informacionSobreCalculo() {
-  QAction* info = ventana_->Acciones().Accion(IdAccion::Informacinsobreclculo1);
+  Arrancar();
+  QAction* info = ventana_->Acciones().Accion(IdAccion::InformacionCalculo);
   QVERIFY(!info->isEnabled());
   emit ventana_->Acciones().MenuSecuenciacion()->aboutToShow();
   QVERIFY(!info->isEnabled());
-  ventana_->PonerOrdenesCalculo(std::make_unique<CalculoConInforme>());
+  QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("UPDATE Maquinas SET IdReglaSec = 1")));
+  Accion(IdAccion::Calcular);
   emit ventana_->Acciones().MenuSecuenciacion()->aboutToShow();
   QVERIFY(info->isEnabled());
-}
-
-void PruebaFormMain::ordenNoDisponible() {
-  Arrancar();
-  Accion(IdAccion::Calcular1);
-  QVERIFY(!ventana_->statusBar()->currentMessage().isEmpty());
-  QVERIFY(dialogos_->avisos.isEmpty());
 }
 
 // Pages in order, the columns of every grid, titles and tints.
@@ -404,30 +403,30 @@ void PruebaFormMain::vaciar_data() {
   QTest::addColumn<QList<int>>("filas");  // Maquinas, Piezas, HoraRuta, Pedidos, Eventos, ProgTareas
   using I = IdAccion;
   const QList<int> todas = {3, 3, 3, 2, 4, 1};
-  QTest::newRow("máquinas, aceptar") << int(I::Vaciar3) << true
+  QTest::newRow("máquinas, aceptar") << int(I::VaciarMaquinas) << true
                                      << "Esta acción vaciará completamente la tabla de Hojas de Ruta y la de Máquinas"
                                      << QList<int>{0, 3, 0, 2, 4, 1};
-  QTest::newRow("máquinas, cancelar") << int(I::Vaciar3) << false
+  QTest::newRow("máquinas, cancelar") << int(I::VaciarMaquinas) << false
                                       << "Esta acción vaciará completamente la tabla de Hojas de Ruta y la de Máquinas"
                                       << todas;
   QTest::newRow("piezas, aceptar")
-      << int(I::Vaciar4) << true
+      << int(I::VaciarPiezas) << true
       << "Esta acción vaciará completamente la tabla de Hojas de Ruta, la de Pedidos y la de Piezas"
       << QList<int>{3, 0, 0, 0, 4, 1};
-  QTest::newRow("hojas de ruta, aceptar") << int(I::Vaciar1) << true
+  QTest::newRow("hojas de ruta, aceptar") << int(I::VaciarHojaRuta) << true
                                           << "Esta acción vaciará completamente la tabla de Hojas de Ruta"
                                           << QList<int>{3, 3, 0, 2, 4, 1};
-  QTest::newRow("pedidos, aceptar") << int(I::Vaciar2) << true
+  QTest::newRow("pedidos, aceptar") << int(I::VaciarPedidos) << true
                                     << "Esta acción vaciará completamente la tabla de Pedidos"
                                     << QList<int>{3, 3, 3, 0, 4, 1};
-  QTest::newRow("pedidos, cancelar") << int(I::Vaciar2) << false
+  QTest::newRow("pedidos, cancelar") << int(I::VaciarPedidos) << false
                                      << "Esta acción vaciará completamente la tabla de Pedidos" << todas;
   QTest::newRow("nuevo problema, aceptar")
-      << int(I::Nuevoproblema1) << true
+      << int(I::NuevoProblema) << true
       << "Esta acción vaciará completamente las tablas Maquinas, Piezas, HojaRuta y Pedidos."
       << QList<int>{0, 0, 0, 0, 0, 0};
   QTest::newRow("nuevo problema, cancelar")
-      << int(I::Nuevoproblema1) << false
+      << int(I::NuevoProblema) << false
       << "Esta acción vaciará completamente las tablas Maquinas, Piezas, HojaRuta y Pedidos." << todas;
 }
 
@@ -642,19 +641,19 @@ void PruebaFormMain::guardarProblema() {
   Arrancar();
   const QString ruta = QDir(trabajo_->path()).filePath(QStringLiteral("taller.tlx"));
   dialogos_->ficherosGuardar << ruta;
-  Accion(IdAccion::Guardarproblema1);
+  Accion(IdAccion::GuardarProblema);
   QCOMPARE(dialogos_->filtros.last(), QStringLiteral("Ficheros de Vorsel (*.tlx)"));
   QVERIFY(Leer(ruta).startsWith("M\xE1quinas\r\n3\r\n"));
   QCOMPARE(ventana_->Ordenes().FicheroProblema(), ruta);
   QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("DELETE FROM Pedidos")));
-  Accion(IdAccion::Guardarproblema1);
+  Accion(IdAccion::GuardarProblema);
   QVERIFY(dialogos_->avisos.isEmpty());
   QVERIFY(Leer(ruta).endsWith("Pedidos\r\n0\r\n"));
 
   const QByteArray antes = Leer(ruta);
   dialogos_->ficherosGuardar << ruta;
   dialogos_->respuestasConfirmar << false;
-  Accion(IdAccion::Guardarproblemacomo1);
+  Accion(IdAccion::GuardarProblemaComo);
   QCOMPARE(dialogos_->avisos.size(), 1);
   QCOMPARE(dialogos_->avisos[0].texto, QStringLiteral("El fichero %1 ya existe. ¿Desea reemplazarlo?").arg(ruta));
   QCOMPARE(Leer(ruta), antes);
@@ -688,7 +687,7 @@ void PruebaFormMain::abrirProblema() {
   if (!contenido.isEmpty()) Escribir(ruta, contenido);
   dialogos_->ficherosAbrir << ruta;
   dialogos_->respuestasConfirmar << aceptar;
-  Accion(IdAccion::Abrirproblema1);
+  Accion(IdAccion::AbrirProblema);
   if (!aviso.isEmpty()) {
     QVERIFY(!dialogos_->avisos.isEmpty());
     QVERIFY2(dialogos_->avisos.last().texto.contains(aviso), qPrintable(dialogos_->avisos.last().texto));
@@ -728,7 +727,7 @@ void PruebaFormMain::errorDeOrden() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   QVERIFY(ventana_->Modelos().ControlesActivos());
   BaseDatos::Cerrar();
-  Accion(IdAccion::Recalcular1);
+  Accion(IdAccion::RecalcularCargas);
   QCOMPARE(dialogos_->De(QStringLiteral("error")).size(), 2);
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -746,7 +745,7 @@ void PruebaFormMain::cerrarConFilaNoValida() {
   QVERIFY(maquinas->setData(maquinas->index(0, 1), QStringLiteral("Torno nuevo")));
   QVERIFY(ventana_->close());
   QVERIFY(!BaseDatos::EstaAbierta());
-  QVERIFY(BaseDatos::AbrirBaseDatos(QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"))));
+  QVERIFY(BaseDatos::AbrirBaseDatos(QDir(carpetaPrograma_->path()).filePath(QStringLiteral("Vorsel.abs"))));
   QCOMPARE(BaseDatosPrueba::Columna("SELECT Descripcion FROM Maquinas ORDER BY rowid").value(0),
            QVariant(QStringLiteral("Torno nuevo")));
 }

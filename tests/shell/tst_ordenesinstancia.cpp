@@ -33,6 +33,7 @@
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
+using vorsel::prueba::DialogosCalculoPrueba;
 using vorsel::prueba::DialogosPrueba;
 
 namespace {
@@ -94,6 +95,7 @@ class PruebaOrdenesInstancia : public QObject {
   std::unique_ptr<QTemporaryDir> programa_;
   std::unique_ptr<QTemporaryDir> trabajo_;
   std::unique_ptr<DialogosPrueba> dialogos_;
+  std::unique_ptr<DialogosCalculoPrueba> dialogosCalculo_;
   std::unique_ptr<FormMain> ventana_;
   std::unique_ptr<QTimer> reloj_;
   bool ventanaAbierta_ = false;
@@ -104,7 +106,8 @@ void PruebaOrdenesInstancia::init() {
   programa_ = std::make_unique<QTemporaryDir>();
   trabajo_ = std::make_unique<QTemporaryDir>();
   dialogos_ = std::make_unique<DialogosPrueba>();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  dialogosCalculo_ = std::make_unique<DialogosCalculoPrueba>(*dialogos_);
+  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
   ventanaAbierta_ = false;
 }
 
@@ -112,6 +115,7 @@ void PruebaOrdenesInstancia::cleanup() {
   reloj_.reset();
   ventana_.reset();
   BaseDatos::Cerrar();
+  dialogosCalculo_.reset();
   dialogos_.reset();
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }

@@ -19,7 +19,6 @@
 #include "results/gantt/PanelGantt.h"
 #include "shell/AccionesMain.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesVentanas.h"
 #include "shell/PaginaGantt.h"
 #include "shell/RejillaDatos.h"
 
@@ -99,14 +98,13 @@ void TestPaginaGantt::init() {
   BaseDatos::Cerrar();
   dialogos_ = std::make_unique<DialogosPrueba>();
   dialogosCalculo_ = std::make_unique<DialogosCalculoPrueba>();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
   QVERIFY(ventana_->Arrancar(programa_.path(), trabajo_.path()));
-  OrdenesVentanas::Instalar(*ventana_, *dialogosCalculo_);
   ventana_->resize(1400, 900);
   ventana_->show();
   QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
 
-  ventana_->Acciones().Accion(IdAccion::Calcular1)->trigger();
+  ventana_->Acciones().Accion(IdAccion::Calcular)->trigger();
   QVERIFY(dialogosCalculo_->errores.isEmpty());
   ventana_->Paginas()->setCurrentIndex(FormMain::Gantt);
   rejilla_ = ventana_->Rejilla(QStringLiteral("DBGrid1"));

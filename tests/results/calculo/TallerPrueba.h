@@ -18,6 +18,7 @@ class DialogosPrueba : public DialogosCalculo {
  public:
   bool respuesta = true;          ///< the answer to every confirmation
   QStringList preguntas;          ///< confirmation texts, in order
+  QStringList avisos;             ///< "Atención" texts, in order
   QStringList errores;            ///< error messages, in order
   QStringList ventanas;           ///< object names of the windows shown modally
   QString fichero;                ///< the text file "chosen"; empty cancels
@@ -27,6 +28,10 @@ class DialogosPrueba : public DialogosCalculo {
 
   bool Confirmar(QWidget*, const QString& texto) override {
     preguntas << texto;
+    return respuesta;
+  }
+  bool Atencion(QWidget*, const QString& texto) override {
+    avisos << texto;
     return respuesta;
   }
   void Error(QWidget*, const QString& texto) override { errores << texto; }
