@@ -23,6 +23,8 @@ class PaginaCargas : public QWidget {
 
   QTabWidget* Paginas() const { return paginas_; }
   PaginaRejilla* Carga() const { return carga_; }
+  PaginaRejilla* CargaPorPieza() const { return cargaPorPieza_; }
+  PaginaRejilla* CargaMaqPorMaq() const { return cargaMaqPorMaq_; }
 
   /// The charts of the sub-pages "Grafico Piezas" and "Gráfico Máquinas".
   QWidget* GraficoPiezas() const { return graficoPiezas_; }

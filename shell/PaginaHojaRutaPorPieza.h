@@ -19,6 +19,8 @@ class PaginaHojaRutaPorPieza : public QWidget {
  public:
   explicit PaginaHojaRutaPorPieza(ModelosDatos& modelos, QWidget* parent = nullptr);
 
+  PaginaRejilla* Superior() const { return superior_; }
+  PaginaRejilla* Inferior() const { return inferior_; }
   /// Shows below the routing of the part now selected above.
   void ActualizarDetalle();
 

@@ -757,7 +757,7 @@ void PruebaFormMain::paginaQueNoSePuedeLeer() {
   QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("DROP TABLE ProgTareas")));
   dialogos_->Olvidar();
   ventana_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ventana_));
   QTest::mouseClick(ventana_->Paginas()->tabBar(), Qt::LeftButton, {},
                     ventana_->Paginas()->tabBar()->tabRect(FormMain::Gantt).center());
   QCOMPARE(ventana_->Paginas()->currentIndex(), int(FormMain::Gantt));

@@ -329,7 +329,7 @@ void PruebaOrdenes::loEscritoCuenta() {
   dialogos_->respuestasConfirmar << false;  // "Vaciar": Cancel
   dialogosCalculo_->alMostrar = [](QDialog* d) {
     if (auto* fecha = qobject_cast<FormHastaFecha*>(d)) {
-      fecha->HastaF()->setTexto(QStringLiteral("16/03/2023"));
+      fecha->HastaF()->PonerTexto(QStringLiteral("16/03/2023"));
       fecha->HastaH()->setText(QStringLiteral("00:00:00"));
     }
     if (auto* regla = qobject_cast<FormSelRegla*>(d)) regla->Seleccionar(2);
