@@ -37,10 +37,8 @@
 
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
-#include "results/calculo/DialogosCalculoQt.h"
-#include "shell/DialogosQt.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesVentanas.h"
+#include "shell/Programa.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
@@ -397,11 +395,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no se puede preparar la carpeta del programa: %s\n", qPrintable(error));
     return 1;
   }
-  DialogosQt dialogos;
-  DialogosCalculoQt dialogosCalculo;
-  FormMain ventana(dialogos);
-  ventana.Arrancar(programa.path(), programa.path());
-  OrdenesVentanas::Instalar(ventana, dialogosCalculo);
+  Programa vorsel;
+  vorsel.Arrancar(programa.path(), programa.path());
+  FormMain& ventana = vorsel.Ventana();
   ventana.resize(kAncho, kAlto);
   ventana.show();
 

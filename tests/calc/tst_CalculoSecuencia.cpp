@@ -393,7 +393,7 @@ void TestCalculoSecuencia::todasLasReglasSemillaDelReloj() {
 
   calculo.PonerSemilla(*azar.semilla);
   QVERIFY2(calculo.SeleccionarRegla(1, azar.nombre, &error), qPrintable(error));
-  QVERIFY2(calculo.CalcularSecuencia(false, false, 0.0, 0, &error), qPrintable(error));
+  QVERIFY2(calculo.CalcularSecuencia({}, &error), qPrintable(error));
   QCOMPARE(estado.medidas.flujoMedio, azar.medidas.flujoMedio);
   QCOMPARE(estado.medidas.retrasoTotal, azar.medidas.retrasoTotal);
   QCOMPARE(estado.medidas.pedidosRetrasados, azar.medidas.pedidosRetrasados);
