@@ -263,9 +263,11 @@ bool PuenteMotor::LeerEventos(std::vector<Evento>* eventos, QString* error) {
 bool PuenteMotor::LeerMaquinas(std::vector<FilaMaquina>* maquinas, QString* error) {
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Fallo(error, QStringLiteral("La conexión no es una base de datos SQLite."));
   std::vector<FilaMaquina> m;
-  if (!Recorre(db, QStringLiteral("Maquinas"), QStringLiteral("CodMaquina, IdReglaSec"), error,
-               [&](const QSqlQuery& q) { m.push_back({Texto(q.value(0)), Entero(q.value(1))}); }))
+  if (!RecorreSqlite(h, "Maquinas", "CodMaquina, IdReglaSec", error,
+                     [&](const SentenciaSqlite& s) { m.push_back({Texto(s, 0), Entero(s, 1)}); }))
     return false;
   *maquinas = std::move(m);
   return true;

@@ -148,9 +148,9 @@ void OrdenesMain::CargarProblema(const QString& ruta, Confirmacion confirmacion)
   if (confirmacion == Confirmacion::SiHayProblema) Exige(ProblemaBD::HayProblema(&preguntar, &error), error);
   if (preguntar && !dialogos_.Confirmar(ventana_, TextoVaciado(Vaciado::Problema))) return;
   SustituirProblema([&leido] {
-    QString error;
-    return ProblemaBD::ReemplazarProblema(leido.valor(), &error) ? Resultado<void>::Correcto()
-                                                                 : Resultado<void>::Fallo(error);
+    QString fallo;
+    return ProblemaBD::ReemplazarProblema(leido.valor(), &fallo) ? Resultado<void>::Correcto()
+                                                                 : Resultado<void>::Fallo(fallo);
   });
   PonerFicheroProblema(ruta);
 }

@@ -51,6 +51,7 @@ class DialogosCalculoPrueba : public DialogosCalculo {
   QString exportar;  ///< the file "chosen" for an export; empty cancels
 
   bool Confirmar(QWidget*, const QString&) override { return true; }
+  bool Atencion(QWidget*, const QString&) override { return true; }
   void Error(QWidget*, const QString& texto) override { errores << texto; }
   void Informacion(QWidget*, const QString&, const QString& texto) override { informaciones << texto; }
   QString FicheroTexto(QWidget*) override { return {}; }

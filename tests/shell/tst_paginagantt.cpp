@@ -35,6 +35,7 @@ double A(int h, int m) { return kDia + (h * 60 + m) / 1440.0; }
 class DialogosCalculoPrueba : public DialogosCalculo {
  public:
   bool Confirmar(QWidget*, const QString&) override { return true; }
+  bool Atencion(QWidget*, const QString&) override { return true; }
   void Error(QWidget*, const QString& texto) override { errores << texto; }
   QString FicheroTexto(QWidget*) override { return {}; }
   QPrinter* Impresora(QWidget*) override { return nullptr; }
