@@ -104,8 +104,11 @@ void Conectar(FormMain& v) {
                    [&ejecutor, &comparacion](const ReglaComparada& regla) {
                      ejecutor.Ejecutar([&comparacion, &regla] { comparacion.CalcularConRegla(regla); });
                    });
-  QObject::connect(&comparacion, &OrdenesComparacion::reglaCalculada, &v,
-                   [&v] { v.Paginas()->setCurrentIndex(FormMain::Gantt); });
+  QObject::connect(&comparacion, &OrdenesComparacion::reglaCalculada, &v, [&v] {
+    v.Paginas()->setCurrentIndex(FormMain::Gantt);
+    v.raise();
+    v.activateWindow();
+  });
   QObject::connect(comparacion.Ventana(), &FormComparacion::exportarSolicitado, &ejecutor,
                    [&ejecutor, &comparacion] { ejecutor.Ejecutar([&comparacion] { comparacion.Exportar(); }); });
 
