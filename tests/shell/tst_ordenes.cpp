@@ -133,6 +133,8 @@ class PruebaOrdenes : public QObject {
   void ganttDeLaBaseAbierta();
   void estadisticasConLasCargasDeLaPagina();
   void tituloConElFicheroProblema();
+  void maquinasSinRegla_data();
+  void maquinasSinRegla();
 
  private:
   void Arrancar();
@@ -525,6 +527,56 @@ void PruebaOrdenes::tituloConElFicheroProblema() {
   // The load grids end on their first row after a problem is opened.
   for (const char* r : {"DBGrid8", "DBGrid9", "DBGrid10", "DBGrid11"})
     QCOMPARE(ventana_->Rejilla(QString::fromLatin1(r))->currentIndex().row(), 0);
+}
+
+void PruebaOrdenes::maquinasSinRegla_data() {
+  QTest::addColumn<QString>("como");
+  QTest::addColumn<bool>("acepta");
+  QTest::addColumn<QStringList>("esperados");  // the notices, in order
+  const QString pregunta = QStringLiteral(
+      "atencion Las máquinas M2, M3 no tienen una regla de secuenciación válida: sus colas no avanzarán. "
+      "¿Calcular de todos modos?");
+  QTest::newRow("Calcular, Aceptar") << "boton:ToolButton18" << true << QStringList{pregunta, "ventana FormInfo"};
+  QTest::newRow("Calcular, Cancelar") << "boton:ToolButton18" << false << QStringList{pregunta};
+  QTest::newRow("Hasta fecha, Aceptar")
+      << "boton:ToolButton40" << true << QStringList{"ventana FormHastaFecha", pregunta, "ventana FormInfo"};
+  QTest::newRow("Hasta fecha, Cancelar")
+      << "boton:ToolButton40" << false << QStringList{"ventana FormHastaFecha", pregunta};
+}
+
+// A machine whose rule is 0 or outside the sixteen never starts anything:
+// the window names such machines before calculating and calculates only when
+// the user says so. The machines that have a rule work as usual.
+void PruebaOrdenes::maquinasSinRegla() {
+  QFETCH(QString, como);
+  QFETCH(bool, acepta);
+  QFETCH(QStringList, esperados);
+  Arrancar();
+  QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("UPDATE Maquinas SET IdReglaSec = 0 WHERE CodMaquina = 'M2'")));
+  QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("UPDATE Maquinas SET IdReglaSec = 17 WHERE CodMaquina = 'M3'")));
+  dialogosCalculo_->respuestas << acepta;
+  dialogosCalculo_->alMostrar = [](QDialog* d) {
+    if (auto* fecha = qobject_cast<FormHastaFecha*>(d)) {
+      fecha->HastaF()->PonerTexto(QStringLiteral("16/03/2023"));
+      fecha->HastaH()->setText(QStringLiteral("00:00:00"));
+    }
+    return int(QDialog::Accepted);
+  };
+  Lanzar(como, kLote1);
+
+  QStringList avisos;
+  for (const auto& a : dialogos_->avisos) avisos << a.tipo + QLatin1Char(' ') + a.texto;
+  QCOMPARE(avisos, esperados);
+  if (acepta) {
+    // Only M1 started operations; the orders that reach M2 or M3 wait there.
+    QVERIFY(BaseDatosPrueba::Cuenta(QStringLiteral("Eventos")) > 0);
+    QCOMPARE(BaseDatosPrueba::Columna(QStringLiteral("SELECT DISTINCT m.CodMaquina FROM Eventos e JOIN Maquinas m "
+                                                     "ON m.NMaq = e.NMaq WHERE e.Evento = 2")),
+             QVariantList{QStringLiteral("M1")});
+  } else {
+    QCOMPARE(BaseDatosPrueba::Cuenta(QStringLiteral("Eventos")), 0);
+  }
+  QVERIFY(!ventana_->Ejecutor().Ocupado());
 }
 
 QTEST_MAIN(PruebaOrdenes)
