@@ -42,6 +42,9 @@ void EtiquetasPedidos::draw(QCPPainter* painter) {
   const int derecha = zona.left() - 6;
   const int izquierda = derecha - Ancho();
   painter->setFont(fuente_);
+  // Without clipping the bars show only for rows wholly in view; so do
+  // their labels.
+  const bool sinRecorte = PlotGantt::SinRecorte(painter);
   // Only the rows in view, found from the axis range: a row's value is its
   // position plus one.
   const QCPRange r = eje_->range();
@@ -50,6 +53,7 @@ void EtiquetasPedidos::draw(QCPPainter* painter) {
   for (int i = desde; i < hasta; ++i) {
     const double y = eje_->coordToPixel(i + 1);
     if (y < zona.top() || y > zona.bottom()) continue;
+    if (sinRecorte && !barras_->FilaEntera(y)) continue;
     const PedidoGantt& p = pedidos[static_cast<std::size_t>(i)];
     painter->setPen(p.Retrasado() ? ColorRetrasado() : eje_->tickLabelColor());
     const int arriba = static_cast<int>(std::lround(y - alto / 2.0));

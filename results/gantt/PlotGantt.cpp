@@ -429,6 +429,12 @@ void PlotGantt::PintaFila(QCPPainter* painter, const Fila& fila, double y, Barra
     // position painted fits the pixel coordinates.
     a = std::clamp(a, afuera.first, afuera.second);
     b = std::clamp(b, afuera.first, afuera.second);
+    if (cortaAMano_) {
+      // The bar and its top and side faces stay inside the plotting area.
+      a = std::max(a, static_cast<double>(recorte.left()));
+      b = std::min(b, recorte.right() - dx);
+      if (b <= a) continue;
+    }
     if (b - a < 1.0) b = a + 1.0;
     if (b <= pintado + 0.5) continue;  // a sliver on pixels already painted
     a = std::max(a, pintado);
@@ -473,14 +479,22 @@ void PlotGantt::PintaFondoPedido(QCPPainter* painter, const Fila& fila, double y
   const PedidoGantt& pedido = pedidos_[static_cast<std::size_t>(fila.valor - 1)];
   const double medio = altoBarra_ / 2.0;
   const double dy = -profundidad_.y();
+  const QRect recorte = clipRect();
+  // Cut to the plotting area by hand where the painter would not, and
+  // always near it, so that at any zoom the positions fit the pixel
+  // coordinates.
+  const double holgura = cortaAMano_ ? 0.0 : 2.0;
+  const auto corta = [&](double x) { return std::clamp(x, recorte.left() - holgura, recorte.right() + holgura); };
   // Late: the stretch from the due date to the finish, a little taller
   // than the bars.
   if (pedido.Retrasado() && pedido.fechaEntrega) {
-    const double a = ejeX->coordToPixel(*pedido.fechaEntrega);
-    const double b = ejeX->coordToPixel(*pedido.fin);
+    const double a = corta(ejeX->coordToPixel(*pedido.fechaEntrega));
+    const double b = corta(ejeX->coordToPixel(*pedido.fin));
     painter->setPen(Qt::NoPen);
     painter->setBrush(kFondoRetraso);
-    painter->drawRect(QRectF(QPointF(std::min(a, b), y - medio - dy - 3), QPointF(std::max(a, b), y + medio + 3)));
+    QRectF sombra(QPointF(std::min(a, b), y - medio - dy - 3), QPointF(std::max(a, b), y + medio + 3));
+    if (cortaAMano_) sombra = sombra.intersected(QRectF(recorte));
+    painter->drawRect(sombra);
   }
   // The waiting between operations shows as a line along the row between
   // the first start and the last end, which the bars cover where they run.
@@ -490,7 +504,7 @@ void PlotGantt::PintaFondoPedido(QCPPainter* painter, const Fila& fila, double y
     for (const Barra& b : fila.barras) hasta = std::max(hasta, b.fin);
     painter->setPen(QPen(kLineaPedido, 1));
     const double yl = std::round(y);
-    painter->drawLine(QPointF(ejeX->coordToPixel(desde), yl), QPointF(ejeX->coordToPixel(hasta), yl));
+    painter->drawLine(QPointF(corta(ejeX->coordToPixel(desde)), yl), QPointF(corta(ejeX->coordToPixel(hasta)), yl));
   }
 }
 
@@ -499,10 +513,16 @@ void PlotGantt::PintaMarcasPedido(QCPPainter* painter, const PedidoGantt& pedido
   const double medio = altoBarra_ / 2.0;
   const double dy = -profundidad_.y();
   const double lado = 4.0;
+  const QRect recorte = clipRect();
   // The order date: a small triangle under the row pointing up at it.
-  if (pedido.fechaPedido) {
-    const double x = ejeX->coordToPixel(*pedido.fechaPedido);
-    const double base = y + medio + 2 + 1.7 * lado;
+  const double xPedido = pedido.fechaPedido ? ejeX->coordToPixel(*pedido.fechaPedido) : 0.0;
+  const double base = y + medio + 2 + 1.7 * lado;
+  // Marks out of view are left out; without clipping, also those partly out.
+  const bool trianguloVisible =
+      cortaAMano_ ? xPedido - lado >= recorte.left() && xPedido + lado <= recorte.right() && base <= recorte.bottom() + 1
+                  : xPedido + lado >= recorte.left() && xPedido - lado <= recorte.right();
+  if (pedido.fechaPedido && trianguloVisible) {
+    const double x = xPedido;
     const QPointF triangulo[3] = {{x, y + medio + 2}, {x - lado, base}, {x + lado, base}};
     painter->setPen(Qt::NoPen);
     painter->setBrush(kMarca);
@@ -513,10 +533,18 @@ void PlotGantt::PintaMarcasPedido(QCPPainter* painter, const PedidoGantt& pedido
   if (pedido.fechaEntrega) {
     const QColor color = pedido.Retrasado() ? kRojo.darker(140) : kMarca;
     const double x = std::round(ejeX->coordToPixel(*pedido.fechaEntrega)) + 0.5;
-    const double borde = clipRect().right() - 1;
-    if (x <= borde + 1) {
+    const double borde = recorte.right() - 1;
+    if (x < recorte.left() - (cortaAMano_ ? 0.0 : 2.0)) {
+      // Before the left edge: nothing to mark in view.
+    } else if (x <= borde + 1) {
+      double alto = y - medio - dy - 4;
+      double bajo = y + medio + 4;
+      if (cortaAMano_) {
+        alto = std::max(alto, recorte.top() + 1.0);
+        bajo = std::min(bajo, recorte.bottom() + 0.0);
+      }
       painter->setPen(QPen(color, 2));
-      painter->drawLine(QPointF(x, y - medio - dy - 4), QPointF(x, y + medio + 4));
+      painter->drawLine(QPointF(x, alto), QPointF(x, bajo));
     } else {
       const QPointF flecha[3] = {{borde, y}, {borde - lado - 1, y - lado}, {borde - lado - 1, y + lado}};
       painter->setPen(Qt::NoPen);
@@ -526,11 +554,24 @@ void PlotGantt::PintaMarcasPedido(QCPPainter* painter, const PedidoGantt& pedido
   }
 }
 
+bool PlotGantt::SinRecorte(const QPainter* painter) {
+  return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::SVG;
+}
+
+bool PlotGantt::FilaEntera(double y) const {
+  const QRect recorte = clipRect();
+  const double medio = altoBarra_ / 2.0;
+  return y - medio + profundidad_.y() >= recorte.top() && y + medio <= recorte.bottom() + 1;
+}
+
 void PlotGantt::draw(QCPPainter* painter) {
   QCPAxis* ejeX = mKeyAxis.data();
   QCPAxis* ejeY = mValueAxis.data();
   const auto& filas = FilasVista();
   if (!ejeX || !ejeY || filas.empty()) return;
+  // A device that ignores clipping gets only the rows whose bars lie wholly
+  // in the plotting area, and the bars and marks cut to it.
+  cortaAMano_ = SinRecorte(painter);
 
   const QRect recorte = clipRect();
   const double medio = altoBarra_ / 2.0;
@@ -553,6 +594,7 @@ void PlotGantt::draw(QCPPainter* painter) {
   for (auto f = primera; f != ultima; ++f) {
     const double y = ejeY->coordToPixel(f->valor);
     if (y + abajo < recorte.top() || y - arriba > recorte.bottom()) continue;
+    if (cortaAMano_ && !FilaEntera(y)) continue;
     visibles.emplace_back(&*f, y);
   }
   std::sort(visibles.begin(), visibles.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

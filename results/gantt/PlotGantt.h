@@ -49,6 +49,14 @@ class PlotGantt : public QCPAbstractPlottable {
   /// By machine: every task of a late order outlined in red, the others
   /// faded.
   void PonerResaltarRetrasados(bool resaltar) { resaltar_ = resaltar; }
+
+  /// Whether a painter ignores clipping (SVG): what is drawn on it must be
+  /// cut to the plotting area by hand.
+  static bool SinRecorte(const QPainter* painter);
+  /// Whether the bar of a row at pixel y, with its top face, lies wholly in
+  /// the plotting area: on a painter without clipping only such rows are
+  /// drawn, with their labels.
+  bool FilaEntera(double y) const;
   bool ResaltarRetrasados() const { return resaltar_; }
 
   /// Height of the bars in pixels (0 to 100).
@@ -137,6 +145,9 @@ class PlotGantt : public QCPAbstractPlottable {
   bool hayTiempos_ = false;
   Vista vista_ = Vista::PorMaquina;
   bool resaltar_ = false;
+  /// Set while painting on a device that ignores clipping (SVG): rows and
+  /// bars are then cut to the plotting area by hand.
+  bool cortaAMano_ = false;
   int altoBarra_ = 6;
   QPointF profundidad_;
 };

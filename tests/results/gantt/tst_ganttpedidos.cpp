@@ -4,7 +4,9 @@
 // scrolling through many orders.
 #include <QtTest>
 
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 
 #include "TareasPrueba.h"
 #include "results/gantt/BarraHerramientasGantt.h"
@@ -13,6 +15,7 @@
 #include "results/gantt/PanelGantt.h"
 #include "results/gantt/PlotGantt.h"
 #include "results/gantt/VistaGantt.h"
+#include "results/graficos/ExportaGrafico.h"
 
 using namespace vorsel;
 using namespace vorsel::prueba;
@@ -107,6 +110,8 @@ class TestGanttPedidos : public QObject {
   void rangoAutomaticoPorPedido();
   void pocosPedidosLlenanElAlto();
   void desplazamientoFilas();
+  void svgDentroDelArea_data();
+  void svgDentroDelArea();
 };
 
 // One row per order by IdPedido, also for an order without tasks and for
@@ -440,6 +445,79 @@ void TestGanttPedidos::desplazamientoFilas() {
   grafico->PonerVista(Vista::PorMaquina);
   grafico->replot(QCustomPlot::rpImmediateRefresh);
   QVERIFY(!barra->isVisible());
+}
+
+// An SVG file keeps no clipping: zoomed in, with bars running past both
+// edges and a row cut by the edge of the plotting area, nothing of the bars
+// or marks may show outside it, in either view.
+void TestGanttPedidos::svgDentroDelArea_data() {
+  QTest::addColumn<int>("vista");
+  QTest::addRow("por pedido") << int(Vista::PorPedido);
+  QTest::addRow("por máquina, resaltando") << int(Vista::PorMaquina);
+}
+
+void TestGanttPedidos::svgDentroDelArea() {
+  QFETCH(int, vista);
+  GraficoGantt grafico;
+  grafico.PonerAltoBarra(10);
+  grafico.PonerTareas(TareasConEspera(), PedidosConUnoVacio());
+  grafico.PonerVista(Vista(vista));
+  grafico.PonerResaltarRetrasados(true);
+  // Order 1's first bar starts before 08:10, order 2's last ends after
+  // 08:32.
+  grafico.xAxis->setRange(A(8, 10), A(8, 32));
+  if (Vista(vista) == Vista::PorMaquina) {
+    // M2 lies on the top edge.
+    grafico.resize(900, 600);
+    grafico.yAxis->setRange(0.5, 2.0);
+    grafico.replot(QCustomPlot::rpImmediateRefresh);
+  } else {
+    // By order the rows keep their height: a chart low enough that the
+    // last row in view is cut about in half by the bottom edge.
+    grafico.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grafico));
+    bool cortada = false;
+    for (int alto = 200; alto <= 400 && !cortada; alto += 2) {
+      grafico.resize(900, alto);
+      grafico.replot(QCustomPlot::rpImmediateRefresh);
+      const double filas = grafico.yAxis->range().size();
+      cortada = filas < 4 && filas - std::floor(filas) > 0.35 && filas - std::floor(filas) < 0.65;
+    }
+    QVERIFY(cortada);
+  }
+
+  QSvgRenderer svg(ExportaGrafico::Svg(&grafico));
+  QVERIFY(svg.isValid());
+  QImage imagen(grafico.size(), QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  QPainter pintor(&imagen);
+  svg.render(&pintor, QRectF(QPointF(0, 0), QSizeF(grafico.size())));
+  pintor.end();
+
+  // Bars and red outlines are bright colours; labels and axes are dark or
+  // grey. The title and the legend are left out.
+  const auto vivo = [](QRgb c) {
+    const int alto = std::max({qRed(c), qGreen(c), qBlue(c)});
+    const int bajo = std::min({qRed(c), qGreen(c), qBlue(c)});
+    // Dark red text smoothed into the grey background stays red over grey.
+    const bool rojoSobreGris = qRed(c) == alto && std::abs(qGreen(c) - qBlue(c)) <= 12;
+    return alto >= 150 && alto - bajo >= 60 && !rojoSobreGris;
+  };
+  const QRect area = grafico.axisRect()->rect().adjusted(-1, -1, 1, 1);
+  const QRect leyenda = grafico.legend->visible() ? grafico.legend->outerRect() : QRect();
+  const QRect titulo = grafico.ElementoTitulo()->outerRect();
+  int dentro = 0;
+  QStringList fuera;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      if (!vivo(imagen.pixel(x, y)) || leyenda.contains(x, y) || titulo.contains(x, y)) continue;
+      if (area.contains(x, y))
+        ++dentro;
+      else if (fuera.size() < 5)
+        fuera << QStringLiteral("(%1, %2)").arg(x).arg(y);
+    }
+  QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(QLatin1Char(' '))));
+  QVERIFY(dentro > 100);
 }
 
 QTEST_MAIN(TestGanttPedidos)
