@@ -341,6 +341,20 @@ QList<Captura> Capturas() {
          // The question, the progress window, then the repository.
          g.Orden("Calculartodaslasreglas1", {Aceptar, Dejar, Foto(g, QStringLiteral("todas-las-reglas"), Cerrar)});
        }},
+      {QStringLiteral("comparacion"),
+       [](Guion& g) {
+         // Open beside the main window since the end of the run.
+         auto* comparacion = g.Ventana().findChild<QWidget*>(QStringLiteral("FormComparacion"));
+         if (!comparacion || !comparacion->isVisible()) {
+           g.Falla(QStringLiteral("la comparación de reglas no se ha abierto"));
+           return;
+         }
+         comparacion->resize(kAncho, kAlto);
+         Guion::Asentar();
+         g.Guardar(comparacion, QStringLiteral("comparacion"));
+         comparacion->close();
+         Guion::Asentar();
+       }},
       {QStringLiteral("hasta-fecha"),
        [](Guion& g) {
          // The run over all rules left the last rule on every machine.
