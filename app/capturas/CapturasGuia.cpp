@@ -344,7 +344,9 @@ QList<Captura> Capturas() {
       {QStringLiteral("comparacion"),
        [](Guion& g) {
          // Open beside the main window since the end of the run.
-         auto* comparacion = g.Ventana().findChild<QWidget*>(QStringLiteral("FormComparacion"));
+         QWidget* comparacion = nullptr;
+         for (QWidget* w : QApplication::topLevelWidgets())
+           if (w->objectName() == QLatin1String("FormComparacion")) comparacion = w;
          if (!comparacion || !comparacion->isVisible()) {
            g.Falla(QStringLiteral("la comparación de reglas no se ha abierto"));
            return;
