@@ -12,9 +12,9 @@
 #include "DialogosPrueba.h"
 #include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
-#include "shell/EjecutorOrdenes.h"
 #include "shell/FormMain.h"
 #include "shell/OrdenesMain.h"
+#include "shell/Programa.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
@@ -56,7 +56,8 @@ class PruebaArranque : public QObject {
   Ubicaciones donde_;
   std::unique_ptr<DialogosPrueba> dialogos_;
   std::unique_ptr<DialogosCalculoPrueba> dialogosCalculo_;
-  std::unique_ptr<FormMain> ventana_;
+  std::unique_ptr<Programa> programa_;
+  FormMain* ventana_ = nullptr;
 };
 
 void PruebaArranque::init() {
@@ -75,11 +76,14 @@ void PruebaArranque::init() {
   donde_.datos = raiz.filePath(QStringLiteral("home/.local/share/Vorsel"));
   dialogos_ = std::make_unique<DialogosPrueba>();
   dialogosCalculo_ = std::make_unique<DialogosCalculoPrueba>(*dialogos_);
-  ventana_ = std::make_unique<FormMain>(*dialogos_, *dialogosCalculo_);
+  // Built as app/main.cpp builds it.
+  programa_ = std::make_unique<Programa>(*dialogos_, *dialogosCalculo_);
+  ventana_ = &programa_->Ventana();
 }
 
 void PruebaArranque::cleanup() {
-  ventana_.reset();
+  ventana_ = nullptr;
+  programa_.reset();
   BaseDatos::Cerrar();
   dialogos_.reset();
 }
@@ -190,7 +194,7 @@ void PruebaArranque::ficheroAlArrancar() {
 
   const QString antes = QDir::currentPath();
   QVERIFY(QDir::setCurrent(carpeta.path()));
-  ventana_->Ejecutor().Ejecutar([this, &fichero] { ventana_->Ordenes().AbrirFichero(fichero); });
+  programa_->AbrirFichero(fichero);
   QDir::setCurrent(antes);
 
   QCOMPARE(dialogos_->De(QStringLiteral("confirmar")).size(), preguntas);
@@ -211,8 +215,8 @@ void PruebaArranque::guiaConF1() {
   QVERIFY(ventana_->Arrancar(donde_));
   ventana_->show();
   ventana_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
-  QTest::keyClick(ventana_.get(), Qt::Key_F1);
+  QVERIFY(QTest::qWaitForWindowActive(ventana_));
+  QTest::keyClick(ventana_, Qt::Key_F1);
   auto* guia = ventana_->findChild<VentanaGuia*>();
   QVERIFY(guia && guia->isVisible());
   QVERIFY(!VentanaGuia::RutaGuia().isEmpty());
@@ -221,8 +225,8 @@ void PruebaArranque::guiaConF1() {
 
   guia->close();
   ventana_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
-  QTest::keyClick(ventana_.get(), Qt::Key_F1);
+  QVERIFY(QTest::qWaitForWindowActive(ventana_));
+  QTest::keyClick(ventana_, Qt::Key_F1);
   QCOMPARE(ventana_->findChildren<VentanaGuia*>().size(), 1);
   QVERIFY(guia->isVisible());
 }
