@@ -4,9 +4,8 @@
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
+#include "db/SentenciaSqlite.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace vorsel {
@@ -33,27 +32,31 @@ bool LecturaTablas::LeerTabla(const QString& tabla, ResultadoConsulta* filas, QS
   if (!def) return Falla(error, QStringLiteral("No existe la tabla %1.").arg(tabla));
   QSqlDatabase db;
   if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  sqlite3* h = SentenciaSqlite::Manejador(db);
+  if (!h) return Falla(error, QStringLiteral("La conexión no es una base de datos SQLite."));
 
   QStringList columnas;
   for (const auto& c : def->columnas) columnas << Identificador(c.nombre);
   const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                           .arg(columnas.join(QStringLiteral(", ")), Identificador(def->nombre),
                                Esquema::OrdenDeTabla());
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(sql))
-    return Falla(error, QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
+  // Straight from SQLite: a large result table (the events, the task list)
+  // reads several times faster than through QSqlQuery, with the same values.
+  SentenciaSqlite q(h, sql.toUtf8().constData());
+  const auto falla = [&] {
+    return Falla(error, QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.Error()));
+  };
+  if (!q.Valida()) return falla();
+  const auto n = static_cast<int>(def->columnas.size());
   ResultadoConsulta r;
   r.columnas = def->columnas;
-  while (q.next()) {
+  while (q.Paso()) {
     QVariantList fila;
-    fila.reserve(def->columnas.size());
-    for (int i = 0; i < def->columnas.size(); ++i)
-      fila << Consultas::ValorLeido(def->columnas[i].tipo, q.value(i));
+    fila.reserve(n);
+    for (int i = 0; i < n; ++i) fila << Consultas::ValorLeido(def->columnas[i].tipo, q.ColumnaVariante(i));
     r.filas.append(std::move(fila));
   }
-  if (q.lastError().isValid())
-    return Falla(error, QStringLiteral("No se puede leer la tabla %1: %2").arg(def->nombre, q.lastError().text()));
+  if (q.Fallida()) return falla();
   *filas = std::move(r);
   return true;
 }

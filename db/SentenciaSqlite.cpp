@@ -43,6 +43,28 @@ bool SentenciaSqlite::Paso() {
   return false;
 }
 
+QVariant SentenciaSqlite::ColumnaVariante(int c) const {
+  switch (sqlite3_column_type(sentencia_, c)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(sentencia_, c)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(sentencia_, c));
+    case SQLITE_TEXT: {
+      // UTF-16 from SQLite, as the driver reads it, so that a text that is
+      // not valid UTF-8 reads the same both ways.
+      const void* texto = sqlite3_column_text16(sentencia_, c);
+      const auto unidades = static_cast<qsizetype>(sqlite3_column_bytes16(sentencia_, c)) / 2;
+      return QVariant(QString(static_cast<const QChar*>(texto), unidades));
+    }
+    case SQLITE_BLOB: {
+      const void* datos = sqlite3_column_blob(sentencia_, c);
+      return QVariant(QByteArray(static_cast<const char*>(datos), sqlite3_column_bytes(sentencia_, c)));
+    }
+    default:
+      return {};
+  }
+}
+
 bool SentenciaSqlite::EsNulo(int c) const { return sqlite3_column_type(sentencia_, c) == SQLITE_NULL; }
 
 SentenciaSqlite::Clase SentenciaSqlite::ClaseColumna(int c) const {

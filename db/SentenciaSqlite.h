@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <optional>
@@ -58,6 +59,9 @@ class SentenciaSqlite {
   std::optional<std::int64_t> EnteroOpcional(int c) const;
   std::optional<double> RealOpcional(int c) const;
   std::optional<std::string> TextoOpcional(int c) const;
+  /// The value as Qt's SQLite driver hands it over: qlonglong, double,
+  /// QString, QByteArray, or a null QVariant.
+  QVariant ColumnaVariante(int c) const;
 
   /// Whether a transaction is open on h.
   static bool EnTransaccion(sqlite3* h);

@@ -7,6 +7,7 @@
 
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
+#include "db/SentenciaSqlite.h"
 
 namespace vorsel {
 
@@ -44,14 +45,16 @@ bool ModeloConsultaPaginada::Ejecutar(QString* error) {
   abierto_ = false;
   if (conectada) {
     // The outer SELECT keeps the order of the inner one: SQLite moves the
-    // ORDER BY of a subquery to a query that has none of its own.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("SELECT %1 FROM (%2)").arg(clave_, sql_))) {
-      while (q.next()) claves_.append(q.value(0).toLongLong());
-    }
-    if (q.lastError().isValid()) {
-      texto = q.lastError().text();
+    // ORDER BY of a subquery to a query that has none of its own. The keys
+    // of every row (600,000 events after a large calculation) are read
+    // straight from SQLite, without a QVariant each.
+    sqlite3* h = SentenciaSqlite::Manejador(db);
+    SentenciaSqlite q(h, QStringLiteral("SELECT %1 FROM (%2)").arg(clave_, sql_).toUtf8().constData());
+    while (q.Paso())
+      claves_.append(q.ClaseColumna(0) == SentenciaSqlite::Clase::Entero ? q.ColumnaEntero(0)
+                                                                          : q.ColumnaVariante(0).toLongLong());
+    if (!q.Valida() || q.Fallida()) {
+      texto = q.Error();
       claves_.clear();
     } else {
       abierto_ = true;

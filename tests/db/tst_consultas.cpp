@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The named queries: rows, row order, ties, parameters and empty tables.
+// The named queries and whole-table reads: rows, row order, ties, parameters
+// and empty tables.
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -8,6 +9,8 @@
 #include "PruebaSql.h"
 #include "db/Cargas.h"
 #include "db/Consultas.h"
+#include "db/Esquema.h"
+#include "db/LecturaTablas.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "generators/GeneradorMaquinas.h"
@@ -112,6 +115,7 @@ class TestConsultas : public QObject {
   void cargaTotalDelEjemplo();
   void cargasComoLasConsultas_data();
   void cargasComoLasConsultas();
+  void tablasComoLasLeeQt();
   void resultadosDelCalculo_data();
   void resultadosDelCalculo();
   void eventosSinProcesar();
@@ -250,6 +254,49 @@ void TestConsultas::cargasComoLasConsultas() {
     const QString d = Diferencia(*calculada, r);
     QVERIFY2(d.isEmpty(), qPrintable(Consultas::Definicion(consulta).nombre + QStringLiteral(": ") + d));
   }
+}
+
+// Whole tables are read straight from SQLite; every value must be the one
+// a read through QSqlQuery gives, whatever SQLite holds in the column: a
+// text where a number belongs, a number in a text column, bytes, a text
+// that is not UTF-8 or holds a zero byte, nulls.
+void TestConsultas::tablasComoLasLeeQt() {
+  prueba::BaseTemporal base;
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QString error;
+  QVERIFY2(prueba::Ejecuta(
+               {QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido, FechaEntrega) VALUES "
+                               "('Ñu', 2.5, 3888028800000, NULL), (7, '2,5', 1.5, 'mañana'), "
+                               "(X'00FF41', X'01', -1, 9e18), (CAST(X'C328' AS TEXT), 1e308, NULL, 0), "
+                               "(NULL, NULL, '12', X''), (CAST(X'410042' AS TEXT), 1, 2, 3)"),
+                QStringLiteral("INSERT INTO Eventos (TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
+                               "VALUES (0, 1, 1, 10, 1, 1, 1), (1.5, 'x', NULL, 2.7, 3, 0, 2), "
+                               "('7', 2, 3, 4, 5, 'sí', NULL), (NULL, NULL, NULL, NULL, NULL, 2.5, X'02')")},
+               &error),
+           qPrintable(error));
+  for (const QString& tabla : {QStringLiteral("Pedidos"), QStringLiteral("Eventos")}) {
+    ResultadoConsulta leida;
+    QVERIFY2(LecturaTablas::LeerTabla(tabla, &leida, &error), qPrintable(error));
+    const DefinicionTabla* def = Esquema::Tabla(tabla);
+    QVERIFY(def);
+    ResultadoConsulta esperada;
+    esperada.columnas = def->columnas;
+    QSqlQuery q(BaseDatos::Conexion());
+    QVERIFY(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tabla)));
+    while (q.next()) {
+      QVariantList fila;
+      for (int c = 0; c < def->columnas.size(); ++c) fila << Consultas::ValorLeido(def->columnas[c].tipo, q.value(c));
+      esperada.filas.append(fila);
+    }
+    QCOMPARE(leida.filas.size(), tabla == QLatin1String("Pedidos") ? 6 : 4);
+    const QString d = Diferencia(leida, esperada);
+    QVERIFY2(d.isEmpty(), qPrintable(tabla + QStringLiteral(": ") + d));
+  }
+  // A table the file lacks says which one.
+  QVERIFY(prueba::Sql(QStringLiteral("DROP TABLE RegPedBuf")));
+  ResultadoConsulta nada;
+  QVERIFY(!LecturaTablas::LeerTabla(QStringLiteral("RegPedBuf"), &nada, &error));
+  QVERIFY2(error.startsWith(QStringLiteral("No se puede leer la tabla RegPedBuf: ")), qPrintable(error));
 }
 
 void TestConsultas::resultadosDelCalculo_data() {
