@@ -102,9 +102,9 @@ bool CalculoSecuencia::Publicar(bool todasLasReglas, int indice, CalculoEnMemori
   tareas = {};
   // The loads depend on the problem alone; only a window that shows them
   // needs their queries run again.
-  if (observador_->MuestraCargas() && !AnalisisCargas::RecalculaCargas(estado_, observador_, error)) return false;
-  observador_->ReleerEventos();
-  return true;
+  // The event log was read again when the views came back, after the
+  // events were stored.
+  return !observador_->MuestraCargas() || AnalisisCargas::RecalculaCargas(estado_, observador_, error);
 }
 
 bool CalculoSecuencia::CalcularTodasLasReglas(QString* error) {

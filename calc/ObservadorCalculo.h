@@ -25,7 +25,8 @@ class ObservadorCalculo {
   virtual void RestaurarCursor() {}
 
   /// Suspends the data views during bulk work, puts every dataset on its first
-  /// row, and resumes the views.
+  /// row, and resumes the views, which read their tables again (the event
+  /// log among them).
   virtual void DesactivaControles() {}
   virtual void IrAlPrimerRegistro() {}
   virtual void ActivaControles() {}
@@ -67,9 +68,6 @@ class ObservadorCalculo {
   virtual bool MuestraCargas() const { return false; }
   /// The four load queries have been re-run: refill their grids and charts.
   virtual void CargasRecalculadas(const ResultadoCargas& cargas) { Q_UNUSED(cargas) }
-
-  /// The events of a new calculation are in the database: re-read the event log.
-  virtual void ReleerEventos() {}
 };
 
 }  // namespace vorsel

@@ -273,9 +273,4 @@ void VentanasCalculo::CargasRecalculadas(const ResultadoCargas& cargas) {
   RellenaGraficoMaquinas();
 }
 
-void VentanasCalculo::ReleerEventos() {
-  QString error;
-  if (modelos_ && !modelos_->EjecutarEventos(&error)) errorVistas_ = error;
-}
-
 }  // namespace vorsel

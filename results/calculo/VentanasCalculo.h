@@ -114,7 +114,6 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   void TareasGeneradas() override;
   bool MuestraCargas() const override { return true; }
   void CargasRecalculadas(const ResultadoCargas& cargas) override;
-  void ReleerEventos() override;
 
  signals:
   /// The views should show the first row of their tables.

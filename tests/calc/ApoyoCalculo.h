@@ -90,7 +90,6 @@ class ObservadorRegistro : public ObservadorCalculo {
   void TareasGeneradas() override { llamadas << QStringLiteral("tareas"); }
   bool MuestraCargas() const override { return true; }
   void CargasRecalculadas(const ResultadoCargas&) override { llamadas << QStringLiteral("cargas"); }
-  void ReleerEventos() override { llamadas << QStringLiteral("eventos"); }
 
   /// Whether every suspension and wait cursor was matched.
   bool Equilibrado() const {

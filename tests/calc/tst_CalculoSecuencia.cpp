@@ -19,9 +19,8 @@ Q_DECLARE_METATYPE(DatosProblema)
 namespace {
 
 // The hooks of one successful single calculation with the Gantt toggle down.
-const QStringList kLlamadasCalculo{"cursor espera", "desactiva",    "duración",    "primer registro",
-                                   "activa",        "cursor normal", "resumen 0 0", "tareas",
-                                   "cargas",        "eventos"};
+const QStringList kLlamadasCalculo{"cursor espera", "desactiva",     "duración",    "primer registro", "activa",
+                                   "cursor normal", "resumen 0 0", "tareas",      "cargas"};
 
 const QStringList kColumnasTareas{"IdTarea", "NMaq", "CodMaquina", "CodPieza", "Inicio", "Fin", "ColorPieza", "IdPedido"};
 

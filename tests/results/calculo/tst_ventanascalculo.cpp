@@ -13,6 +13,7 @@
 #include "calc/CalculoSecuencia.h"
 #include "db/Cargas.h"
 #include "db/OperacionesEnBloque.h"
+#include "db/modelos/ModeloConsultaPaginada.h"
 #include "db/modelos/ModeloTabla.h"
 #include "db/modelos/ModelosDatos.h"
 #include "base/Formato.h"
@@ -149,6 +150,8 @@ void TestVentanasCalculo::calcular() {
   QCOMPARE(informe.first(), QStringLiteral("             Experimento nº 1\t"));
   QVERIFY(e.calculo.HayInformeCalculo());
   QCOMPARE(e.Eventos(), 12);
+  // The event log shows the new events whatever the toggle.
+  QCOMPARE(e.modelos.QEventos()->rowCount(), 12);
 
   const Formato formato;
   QCOMPARE(e.Etiqueta("LIniP"), formato.TextoFechaHora(A(8, 0)));
