@@ -10,6 +10,7 @@
 #include "results/calculo/OrdenesComparacion.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "results/comparacion/FormComparacion.h"
+#include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/PanelGantt.h"
 #include "shell/AccionesMain.h"
 #include "shell/EjecutorOrdenes.h"
@@ -111,6 +112,13 @@ void Conectar(FormMain& v) {
   });
   QObject::connect(comparacion.Ventana(), &FormComparacion::exportarSolicitado, &ejecutor,
                    [&ejecutor, &comparacion] { ejecutor.Ejecutar([&comparacion] { comparacion.Exportar(); }); });
+
+  // "Pantalla completa" of the Gantt page reads the tasks: through the
+  // runner instead of straight from the tool bar.
+  PanelGantt* panel = c.Gantt();
+  QObject::disconnect(panel->Barra(), &BarraHerramientasGantt::pantallaCompletaPedida, panel, nullptr);
+  QObject::connect(panel->Barra(), &BarraHerramientasGantt::pantallaCompletaPedida, &ejecutor,
+                   [&ejecutor, panel] { ejecutor.Ejecutar([panel] { panel->AbrePantallaCompleta(); }); });
 
   // A click on the schedule panel of the Gantt page.
   QObject::connect(c.Gantt(), &PanelGantt::duracionProgramaPedida, &ejecutor,

@@ -285,6 +285,7 @@ void PruebaOrdenes::loEscritoCuenta_data() {
       {"Seleccionar regla (menú)", "accion:Seleccionarregladesecuenciacin1", false, "FormSelRegla"},
       {"Seleccionar regla (botón)", "boton:ToolButton45", false, "FormSelRegla"},
       {"Refrescar Gantt", "accion:Refrescar1", false, ""},
+      {"Gantt a pantalla completa, cerrado", "accion:ToolButton38", false, ""},
       {"Recalcular cargas (botón)", "boton:ToolButton16", false, ""},
       {"Ver repositorio (botón)", "boton:ToolButton44", false, "FormMemo"},
       {"Estadísticas (botón)", "boton:ToolButton35", false, "FormEstadisticasGraf"},
