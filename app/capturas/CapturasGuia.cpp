@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 #include <QScreen>
 #include <QSqlQuery>
@@ -203,7 +204,9 @@ class Guion {
   QStringList nombres_;
   QQueue<Respuesta> respuestas_;
   QTimer vigia_;
-  QWidget* atendida_ = nullptr;
+  /// The window last answered; empty once it is gone, so that a dialog
+  /// built later at the same address (one on the stack) is answered too.
+  QPointer<QWidget> atendida_;
   int fallos_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include "results/comparacion/OrdenComparacion.h"
 #include "shell/AccionesMain.h"
 #include "shell/FormMain.h"
+#include "shell/RejillaDatos.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
@@ -91,6 +93,7 @@ class PruebaComparacion : public QObject {
   void marcaElProblemaCambiado();
   void dobleClicCalculaEsaRegla_data();
   void dobleClicCalculaEsaRegla();
+  void loEscritoCuentaParaLaRegla();
   void exportarComoLaLineaDeOrdenes();
 
  private:
@@ -276,6 +279,43 @@ void PruebaComparacion::dobleClicCalculaEsaRegla() {
   ventana_->activateWindow();
   PulsarEnSecuenciacion(Qt::Key_C);
   QCOMPARE(Eventos(), eventos);
+}
+
+// A lot typed in the orders' grid, its editor still open, is stored before
+// the rule of a row is calculated, and the calculation works on it; the
+// comparison then belongs to a problem that has changed.
+void PruebaComparacion::loEscritoCuentaParaLaRegla() {
+  Arrancar();
+  CalcularTodas();
+  FormComparacion* v = Comparacion();
+  ventana_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+  ventana_->Paginas()->setCurrentIndex(FormMain::Pedidos);
+  RejillaDatos* pedidos = ventana_->Rejilla(QStringLiteral("DBGrid7"));
+  int lote = -1;
+  for (int c = 0; c < pedidos->model()->columnCount(); ++c)
+    if (pedidos->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Lote")) lote = c;
+  QVERIFY(lote >= 0);
+  const QRect celda = pedidos->visualRect(pedidos->model()->index(0, lote));
+  QTest::mouseClick(pedidos->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(pedidos->viewport(), Qt::LeftButton, {}, celda.center());
+  QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("500"));
+
+  QTableView* tabla = v->Tabla();
+  const QRect fila = tabla->visualRect(tabla->model()->index(FilaDeRegla(2), ModeloComparacion::ColumnaNombre));
+  QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, fila.center());
+  QTest::mouseDClick(tabla->viewport(), Qt::LeftButton, {}, fila.center());
+  QTRY_COMPARE(ventana_->Paginas()->currentIndex(), int(FormMain::Gantt));
+  QVERIFY(dialogosCalculo_->errores.isEmpty());
+  QCOMPARE(BaseDatosPrueba::Columna(QStringLiteral("SELECT Lote FROM Pedidos ORDER BY IdPedido LIMIT 1")),
+           QVariantList{500.0});
+  const QStringList eventos = Eventos();
+  PulsarEnSecuenciacion(Qt::Key_C);
+  QCOMPARE(Eventos(), eventos);
+  QTRY_VERIFY(v->Desactualizada());
 }
 
 // "Exportar a texto" writes what vorsel-cli todas --tabla writes for the
