@@ -11,8 +11,9 @@
 namespace vorsel {
 
 AplicacionVorsel::AplicacionVorsel(int& argc, char** argv) : QApplication(argc, argv) {
+  // The user's folders are named after the program alone: ~/.config/Vorsel
+  // and ~/.local/share/Vorsel (no organisation folder above them).
   setApplicationName(QStringLiteral("Vorsel"));
-  setOrganizationName(QStringLiteral("Vorsel"));
   // Qt's own dialogs and buttons in Spanish, whatever the system language.
   if (traduccionQt_.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&traduccionQt_);
