@@ -14,6 +14,7 @@
 #include "MedidaRecursos.h"
 #include "vorsel/engine/Calcular.h"
 #include "vorsel/engine/ComprobarPrograma.h"
+#include "vorsel/engine/Decision.h"
 
 namespace vorsel::bench {
 
@@ -26,6 +27,14 @@ struct Opcionesbench {
   double dias = 0.0;
   int repeticiones = 3;
   bool comprobar = false;
+  bool traza = false;
+};
+
+// Receives every decision with its queue, as the table of decisions would,
+// and only counts the rows.
+struct ContadorDecisiones : ObservadorDecisiones {
+  std::size_t filas = 0;
+  void Decidida(const Decision& d) override { filas += d.cola.size(); }
 };
 
 std::vector<std::int32_t> Lista(std::string_view texto) {
@@ -55,10 +64,12 @@ bool Leer(int argc, char** argv, Opcionesbench& o) {
       o.repeticiones = std::max(1, std::atoi(argv[++i]));
     else if (a == "--comprobar")
       o.comprobar = true;
+    else if (a == "--traza")
+      o.traza = true;
     else {
       std::fprintf(stderr,
                    "uso: %s [--operaciones 2000,20000,200000] [--reglas 2,4,13] [--semilla N]\n"
-                   "       [--dias D] [--repeticiones N] [--comprobar]\n",
+                   "       [--dias D] [--repeticiones N] [--comprobar] [--traza]\n",
                    argv[0]);
       return false;
     }
@@ -100,6 +111,8 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
       const Problema p = GenerarProblemaBench(a);
       Opciones op;
       op.semilla = o.semilla;
+      ContadorDecisiones contador;
+      if (o.traza) op.decisiones = &contador;
       double mejor = 1e300;
       double mejorCpu = 1e300;
       ResultadoCalculo r;
@@ -131,6 +144,8 @@ int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {
                   r.eventos.size(), mejor, mejorCpu, escrito,
                   static_cast<double>(r.eventos.size()) / mejorCpu, media, maximo,
                   MemoriaPicoMiB());
+      if (o.traza)
+        std::printf("  traza: %zu filas por cálculo\n", contador.filas / static_cast<std::size_t>(o.repeticiones));
       if (o.comprobar) {
         const auto problemas = ComprobarPrograma(p, r);
         for (const auto& f : problemas) std::printf("  invariante: %s\n", f.c_str());

@@ -78,6 +78,47 @@ std::optional<ColaMaquina::Elegida> ColaMaquina::Elegir(std::int32_t idReglaSec,
   return Elegida{&entradas_[i], filas_[i], *eleccion};
 }
 
+void ColaMaquina::Anotar(std::int32_t idReglaSec, FechaHora ahora, const Elegida& elegida,
+                         Decision& d) const {
+  d.cola.clear();
+  d.cola.reserve(static_cast<std::size_t>(vivas_));
+  const detalle::Columnas c = Columnas();
+  const auto hueco = static_cast<std::size_t>(elegida.entrada - entradas_.data());
+  double valorElegida = 0.0;
+  std::int32_t posicion = 0;
+  for (std::size_t i = primera_; i < entradas_.size(); ++i) {
+    if (!viva_[i]) continue;
+    const EntradaCola& e = entradas_[i];
+    EntradaDecision fila;
+    fila.posicion = ++posicion;
+    fila.idPedido = e.idPedido;
+    fila.nPieza = e.nPieza;
+    fila.fase = e.fase;
+    fila.valor = detalle::Valor(idReglaSec, c[i - primera_], ahora);
+    fila.elegida = i == hueco;
+    if (fila.elegida) {
+      d.posicionElegida = posicion;
+      valorElegida = fila.valor;
+    }
+    d.cola.push_back(fila);
+  }
+  switch (elegida.eleccion.por) {
+    case detalle::Eleccion::Por::kAzar:
+      d.motivo = MotivoDecision::kAzar;
+      break;
+    case detalle::Eleccion::Por::kInicio:
+      d.motivo = MotivoDecision::kNingunoMejora;
+      break;
+    case detalle::Eleccion::Por::kValor:
+      // The scan keeps the first of equal values, so an equal value can only
+      // come later in the queue.
+      d.motivo = MotivoDecision::kMejorValor;
+      for (const EntradaDecision& f : d.cola)
+        if (!f.elegida && f.valor == valorElegida) d.motivo = MotivoDecision::kEmpate;
+      break;
+  }
+}
+
 std::vector<EntradaCola> ColaMaquina::Entradas() const {
   std::vector<EntradaCola> v;
   v.reserve(static_cast<std::size_t>(vivas_));

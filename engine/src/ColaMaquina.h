@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Barrido.h"
+#include "vorsel/engine/Decision.h"
 #include "vorsel/engine/EstadoSimulacion.h"
 #include "vorsel/engine/ReglaSecuenciacion.h"
 
@@ -43,6 +44,10 @@ class ColaMaquina {
   /// `ElegirEntrada`), or none for an empty queue or a number that is no rule.
   std::optional<Elegida> Elegir(std::int32_t idReglaSec, FechaHora ahora,
                                 GeneradorAleatorio& azar) const;
+
+  /// Fills `d.cola`, `d.motivo` and `d.posicionElegida` with what rule
+  /// `idReglaSec` saw when it made choice `elegida` at time `ahora`.
+  void Anotar(std::int32_t idReglaSec, FechaHora ahora, const Elegida& elegida, Decision& d) const;
 
   /// The entries present, position 1 first.
   std::vector<EntradaCola> Entradas() const;

@@ -105,12 +105,25 @@ void Simulador::SimularTodo() { Simular(std::nullopt); }
 void Simulador::SimularHasta(FechaHora f) { Simular(f); }
 
 void Simulador::Simular(std::optional<FechaHora> hasta) {
-  while (const auto t = agenda_->ProximoInstante()) {
-    if (!(*t > 0.0)) return;
-    if (hasta && *t >= *hasta) return;
+  while (ProcesarSiguiente(hasta)) {
+  }
+}
+
+bool Simulador::ProcesarSiguiente(std::optional<FechaHora> hasta) {
+  for (;;) {
+    if (instanteAbierto_) {
+      if (const auto indice = agenda_->SiguienteDelInstante()) {
+        Procesar(*indice);
+        return true;
+      }
+      instanteAbierto_ = false;
+    }
+    const auto t = agenda_->ProximoInstante();
+    if (!t || !(*t > 0.0)) return false;
+    if (hasta && *t >= *hasta) return false;
     tActual_ = *t;
     agenda_->AbrirInstante(*t);
-    while (const auto indice = agenda_->SiguienteDelInstante()) Procesar(*indice);
+    instanteAbierto_ = true;
   }
 }
 
@@ -189,8 +202,21 @@ void Simulador::ProcesarFin(std::uint32_t indice) {
 }
 
 void Simulador::AplicarRegla(std::int32_t nMaq, FechaHora t) {
-  const auto elegida = colas_[Ix(nMaq)].Elegir(maquinas_[Ix(nMaq)].idReglaSec, t, azar_);
-  if (elegida) ProgramarInicio(nMaq, t, *elegida->entrada, elegida->fila);
+  const ColaMaquina& cola = colas_[Ix(nMaq)];
+  const std::int32_t regla = maquinas_[Ix(nMaq)].idReglaSec;
+  const auto elegida = cola.Elegir(regla, t, azar_);
+  if (!elegida) return;
+  ProgramarInicio(nMaq, t, *elegida->entrada, elegida->fila);
+  if (!opciones_.decisiones) return;
+  // The start event just created is the last one.
+  const std::int64_t idEvento = eventos_.back().idEvento;
+  if (!opciones_.decisiones->Anotar(idEvento)) return;
+  decision_.idEvento = idEvento;
+  decision_.t = t;
+  decision_.nMaq = nMaq;
+  decision_.idReglaSec = regla;
+  cola.Anotar(regla, t, *elegida, decision_);
+  opciones_.decisiones->Decidida(decision_);
 }
 
 void Simulador::ProgramarInicio(std::int32_t nMaq, FechaHora t, const EntradaCola& elegida,

@@ -9,6 +9,8 @@
 
 namespace vorsel {
 
+class ObservadorDecisiones;
+
 struct Opciones {
   /// `IdEvento` of the first event written (the table's next key value).
   std::int64_t siguienteIdEvento = 1;
@@ -24,6 +26,9 @@ struct Opciones {
   /// The simulation clock before the calculation (the previous calculation's
   /// `TActual`, 0 at start-up). It stays so if no instant is processed.
   FechaHora tActualPrevio = 0.0;
+  /// When given, receives every dispatch decision with the queue it chose
+  /// from. Without it the calculation records nothing.
+  ObservadorDecisiones* decisiones = nullptr;
 };
 
 }  // namespace vorsel

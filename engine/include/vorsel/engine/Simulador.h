@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "vorsel/engine/Decision.h"
 #include "vorsel/engine/EstadoSimulacion.h"
 #include "vorsel/engine/GeneradorAleatorio.h"
 #include "vorsel/engine/Opciones.h"
@@ -50,6 +51,11 @@ class Simulador {
   void SimularTodo();
   /// As `SimularTodo`, and also stops before the first instant at or after `f`.
   void SimularHasta(FechaHora f);
+  /// Processes the next waiting event, opening the next instant when the
+  /// open one is done. False, with nothing processed, where `SimularHasta`
+  /// (or `SimularTodo` without `hasta`) would stop. A calculation processed
+  /// step by step leaves exactly the rows of one simulated in a single call.
+  bool ProcesarSiguiente(std::optional<FechaHora> hasta = std::nullopt);
 
   /// Appends an entry to machine `nMaq`'s queue and registers the new length
   /// at the entry's arrival time. An order has at most one entry in a queue
@@ -104,6 +110,8 @@ class Simulador {
   std::vector<std::int32_t> filaEvento_;  // routing row of each event
   std::size_t limiteEventos_ = 0;         // three per operation of every order
   std::vector<RegistroBuffer> regPedBuf_;
+  bool instanteAbierto_ = false;
+  Decision decision_;  // reused from one traced decision to the next
 };
 
 }  // namespace vorsel
