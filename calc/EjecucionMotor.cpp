@@ -6,7 +6,21 @@
 
 #include <vorsel/engine/Calcular.h>
 
+#include <chrono>
+#include <memory>
+
 namespace vorsel {
+
+namespace {
+
+// A seed from the clock, different for every calculation.
+std::uint64_t SemillaDelReloj() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+}
+
+}  // namespace
 
 bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> hasta,
                              std::optional<std::uint64_t> semilla, CalculoEnMemoria* calculo,
@@ -16,7 +30,9 @@ bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> has
   if (!PuenteMotor::LeerProblema(&problema, error) || !PuenteMotor::PrepararOpciones(&opciones, error))
     return false;
   opciones.hasta = hasta;
-  opciones.semilla = semilla;
+  // Without a seed the random rule still gets one, drawn from the clock, so
+  // that the calculation can be replayed draw by draw to explain it.
+  opciones.semilla = semilla ? *semilla : SemillaDelReloj();
   opciones.tActualPrevio = estado->tActual;
 
   ResultadoCalculo resultado = Calcular(problema, opciones);
@@ -31,6 +47,8 @@ bool EjecucionMotor::Simular(EstadoCalculo* estado, std::optional<FechaHora> has
   estado->numMaquinas = resultado.numMaquinas;
   estado->maquinasSim = std::move(resultado.maquinasSim);
   estado->pedidosSim = std::move(resultado.pedidosSim);
+  estado->problema = std::make_shared<const Problema>(problema);
+  estado->opciones = opciones;
   if (resultado.error) {
     if (error) *error = QString::fromStdString(*resultado.error);
     return false;

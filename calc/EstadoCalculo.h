@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "calc/MedidasPrograma.h"
 
 #include <vorsel/engine/EstadoSimulacion.h>
+#include <vorsel/engine/Opciones.h>
+#include <vorsel/engine/Problema.h>
 #include <vorsel/engine/Tiempo.h>
 
 namespace vorsel {
@@ -48,6 +51,13 @@ struct EstadoCalculo {
   std::int32_t numMaquinas = 0;
   std::vector<MaquinaSim> maquinasSim;  ///< index 0 unused
   std::vector<PedidoSim> pedidosSim;    ///< index 0 is the spare record
+
+  /// What the last calculation started from, so that it can be run again
+  /// decision by decision to explain it: the problem as read and the engine
+  /// options, with the seed the random rule used. Empty before the first
+  /// calculation.
+  std::shared_ptr<const Problema> problema;
+  Opciones opciones;
 
   /// The lines of the last summary (what the information window shows).
   QStringList informacion;

@@ -6,6 +6,7 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/MaquinasSinRegla.h"
 #include "calc/ObservadorCalculo.h"
+#include "calc/TrazaDecisiones.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
 #include "cli/DistanciaMakespan.h"
@@ -32,6 +33,7 @@ const QString kEventos = QStringLiteral("eventos");
 const QString kTareas = QStringLiteral("tareas");
 const QString kBuffers = QStringLiteral("buffers");
 const QString kEstadoBuffers = QStringLiteral("estado-buffers");
+const QString kDecisiones = QStringLiteral("decisiones");
 
 // The name of rule id in ReglasSec, or nothing when there is no such row.
 std::optional<QString> NombreDeRegla(int id, QString* error) {
@@ -108,6 +110,11 @@ int Calcular(const ArgumentosComando& a, std::optional<int> regla, std::optional
                                       std::pair{kBuffers, QStringLiteral("RegPedBuf")}}) {
     if (a.Tiene(opcion) && !Exportar(tabla, a.Valor(opcion), formato, consola)) return kSalidaError;
   }
+  if (a.Tiene(kDecisiones) &&
+      !TrazaDecisiones::EscribirTsv(estado, a.Valor(kDecisiones), formato, &error)) {
+    consola.Error(error);
+    return kSalidaError;
+  }
   return kSalidaCorrecta;
 }
 
@@ -150,6 +157,11 @@ QList<OpcionComando> ComandoCalcular::Opciones() const {
       {kEventos, QStringLiteral("F"), QStringLiteral("Exporta la tabla Eventos al fichero F."), false},
       {kTareas, QStringLiteral("F"), QStringLiteral("Exporta la tabla ProgTareas al fichero F."), false},
       {kBuffers, QStringLiteral("F"), QStringLiteral("Exporta la tabla RegPedBuf al fichero F."), false},
+      {kDecisiones, QStringLiteral("FICHERO.tsv"),
+       QStringLiteral("Escribe en el fichero cada decisión de las reglas: para cada inicio, la cola "
+                      "de la máquina con el valor que su regla calcula para cada operación y cuál "
+                      "eligió."),
+       false},
       {kEstadoBuffers, QString(),
        QStringLiteral("Escribe después del resumen el estado de las colas de las máquinas."), false},
   };

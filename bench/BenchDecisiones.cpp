@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures what the explanation of dispatch decisions costs on a calculated
+// problem: opening the explanation of a start event (replaying the
+// calculation up to it) and stepping forward and back. See README.md.
+#include "GeneradorBench.h"
+#include "ProblemaEnBase.h"
+
+#include "calc/CalculoSecuencia.h"
+#include "calc/EstadoCalculo.h"
+#include "calc/ExplicacionDecisiones.h"
+#include "calc/ObservadorCalculo.h"
+#include "db/BaseDatos.h"
+#include "results/gantt/LectorTareas.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+using namespace vorsel;
+
+double Ahora() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds `f` takes.
+template <typename F>
+double Mide(F&& f) {
+  const double t0 = Ahora();
+  f();
+  return Ahora() - t0;
+}
+
+bool Explica(ExplicacionDecisiones& ex, int k) {
+  QString error;
+  if (ex.Explicar(k, &error)) return true;
+  std::fprintf(stderr, "decisión %d: %s\n", k, qPrintable(error));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  bench::AjustesBench ajustes;
+  ajustes.operaciones = 200000;
+  int pasos = 2000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view a = argv[i];
+    if (a == "--operaciones") ajustes.operaciones = std::atoi(argv[i + 1]);
+    else if (a == "--regla") ajustes.regla = std::atoi(argv[i + 1]);
+    else if (a == "--dias") ajustes.diasLanzamiento = std::atof(argv[i + 1]);
+    else if (a == "--semilla") ajustes.semilla = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (a == "--pasos") pasos = std::max(1, std::atoi(argv[i + 1]));
+    else {
+      std::fprintf(stderr, "uso: %s [--operaciones N] [--regla R] [--dias D] [--semilla S] [--pasos K]\n", argv[0]);
+      return 2;
+    }
+  }
+  QTemporaryDir carpeta;
+  QString error;
+  if (!carpeta.isValid() ||
+      !bench::ProblemaEnBase(carpeta.filePath(QStringLiteral("Bench.abs")), bench::GenerarProblemaBench(ajustes), &error)) {
+    std::fprintf(stderr, "base de datos: %s\n", qPrintable(error));
+    return 2;
+  }
+  EstadoCalculo estado;
+  ObservadorCalculo sinVentanas;
+  CalculoSecuencia calculo(&estado, &sinVentanas);
+  const double tCalculo = Mide([&] { calculo.CalcularSecuencia(false, false, 0.0, 0, &error); });
+  std::printf("operaciones %d, regla %d, cálculo con tareas %.3f s\n", ajustes.operaciones, ajustes.regla, tCalculo);
+
+  // Opening an explanation: a new explainer, the start events read and the
+  // calculation replayed up to the decision.
+  ExplicacionDecisiones ex;
+  const double tPreparar = Mide([&] { ex.Preparar(&estado, &error); });
+  const int n = static_cast<int>(ex.Inicios().size());
+  std::printf("%d decisiones; leer los inicios %.3f s\n", n, tPreparar);
+  std::printf("leer las tareas del Gantt %.3f s\n", Mide([] { (void)LectorTareas::Leer(); }));
+  for (const int k : {n - 1, n / 2, 0}) {
+    ExplicacionDecisiones otra;
+    bool bien = true;
+    const double t = Mide([&] { bien = otra.Preparar(&estado, &error) && Explica(otra, k); });
+    if (!bien) return 1;
+    std::printf("abrir la explicación de la decisión %d: %.3f s\n", k + 1, t);
+  }
+
+  // Steps: forward from the middle, then back from the end, past the
+  // decisions each replay keeps.
+  const auto Pasos = [&](int desde, int paso, const char* nombre) {
+    double maximo = 0.0, total = 0.0;
+    int hechos = 0;
+    for (int k = desde; k >= 0 && k < n && hechos < pasos; k += paso, ++hechos) {
+      bool bien = true;
+      const double t = Mide([&] { bien = Explica(ex, k); });
+      if (!bien) return false;
+      maximo = std::max(maximo, t);
+      total += t;
+    }
+    std::printf("%d pasos %s: medio %.2f ms, máximo %.1f ms\n", hechos, nombre, 1000.0 * total / hechos,
+                1000.0 * maximo);
+    return true;
+  };
+  if (!Pasos(n / 2, 1, "adelante") || !Pasos(n - 1, -1, "atrás")) return 1;
+  BaseDatos::Cerrar();
+  return 0;
+}
