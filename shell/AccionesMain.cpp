@@ -42,6 +42,8 @@ AccionesMain::AccionesMain(QMainWindow* ventana) : QObject(ventana) {
   Crear(I::CompararReglas, "Compararreglas1", tr("Com&parar reglas ..."), tr("Comparar reglas"));
   Crear(I::HastaFecha, "Hastafecha1", tr("&Hasta fecha ..."), tr("Simulación hasta fecha ..."));
   Crear(I::EstadoBuffers, "Estadodebuffers1", tr("&Estado de buffers"));
+  Crear(I::PasoAPaso, "Pasoapaso1", tr("&Paso a paso ..."),
+        tr("Recorre una a una las decisiones de las reglas en el último cálculo"));
   Crear(I::Graficos, "Grficos1", tr("&Gráficos"), tr("Estadísticas gráficas"));
   Crear(I::GuiaDeUso, "Guiadeuso1", tr("&Guía de uso"))->setShortcut(QKeySequence(Qt::Key_F1));
   Crear(I::AcercaDe, "Acercade1", tr("&Acerca de ..."));
@@ -124,6 +126,7 @@ void AccionesMain::CrearMenus(QMainWindow* ventana) {
   simulacion->setObjectName(QStringLiteral("Simulacin1"));
   simulacion->addAction(Accion(I::HastaFecha));
   simulacion->addAction(Accion(I::EstadoBuffers));
+  simulacion->addAction(Accion(I::PasoAPaso));
 
   QMenu* estadisticas = barra->addMenu(tr("&Estadísticas"));
   estadisticas->setObjectName(QStringLiteral("Estadsticas1"));

@@ -40,6 +40,7 @@ enum class IdAccion {
   CalcularTodasLasReglas,
   HastaFecha,
   EstadoBuffers,
+  PasoAPaso,
   Graficos,
   GuiaDeUso,
   AcercaDe,

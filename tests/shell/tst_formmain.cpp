@@ -294,7 +294,7 @@ void PruebaFormMain::mapaDeMenus_data() {
                                  << QStringList{"&Calcular", "&Información sobre cálculo",
                                                 "&Ver repositorio de información", "Calcular &todas las reglas",
                                                 "Com&parar reglas ..."};
-  QTest::newRow("Simulación") << "Si&mulación" << QStringList{"&Hasta fecha ...", "&Estado de buffers"};
+  QTest::newRow("Simulación") << "Si&mulación" << QStringList{"&Hasta fecha ...", "&Estado de buffers", "&Paso a paso ..."};
   QTest::newRow("Estadísticas") << "&Estadísticas" << QStringList{"&Gráficos"};
   QTest::newRow("Ayuda") << "&Ayuda" << QStringList{"&Guía de uso", "&Acerca de ..."};
 }
