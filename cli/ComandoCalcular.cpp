@@ -6,7 +6,7 @@
 #include "calc/EstadoCalculo.h"
 #include "calc/MaquinasSinRegla.h"
 #include "calc/ObservadorCalculo.h"
-#include "calc/TrazaDecisiones.h"
+#include "cli/TrazaDecisiones.h"
 #include "cli/ArgumentosComando.h"
 #include "cli/Consola.h"
 #include "cli/DistanciaMakespan.h"

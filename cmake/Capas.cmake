@@ -20,12 +20,13 @@ set(VORSEL_CAPAS
   "results/gantt: results/graficos calc db base vorsel/engine"
   "results/cargas: results/graficos db base vorsel/engine"
   "results/comparacion: results/graficos calc db base vorsel/engine"
+  "results/decisiones: results/gantt results/graficos calc db base vorsel/engine"
   "results/calculo: results/comparacion results/gantt results/cargas results/graficos calc db/modelos files db base vorsel/engine"
   "about:"
-  "shell: about results/calculo results/comparacion results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
+  "shell: about results/calculo results/comparacion results/decisiones results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
   "app: shell results/calculo about"
   "app/capturas: shell results/calculo about db base vorsel/engine"
-  "bench: shell results/calculo results/gantt db/modelos calc db base vorsel/engine"
+  "bench: shell results/calculo results/gantt results/graficos db/modelos calc db base vorsel/engine"
   "tests: *"
 )
 

@@ -13,7 +13,7 @@
 
 #include "calc/ExplicacionDecisiones.h"
 #include "db/EventosInicio.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/decisiones/VentanaPasoAPaso.h"
 #include "results/decisiones/VentanaPorQueEsta.h"
 #include "results/gantt/TareaGantt.h"

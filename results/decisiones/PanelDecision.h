@@ -9,7 +9,7 @@
 #include <map>
 
 #include "db/EventosInicio.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 class QLabel;
 class QTableWidget;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/decisiones/TextosDecision.h"
 
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <cmath>
 

@@ -183,7 +183,7 @@ void VentanaPasoAPaso::MostrarGantt(int indice) {
   const bool primeraVez = tareasMostradas_ < 0;
   const QCPRange tiempo = gantt_->xAxis->range();
   tareasMostradas_ = static_cast<int>(tareas.size());
-  gantt_->setTareas(std::move(tareas));
+  gantt_->PonerTareas(std::move(tareas));
   // Every machine keeps its row, also before its first task.
   QMap<double, QString> maquinas;
   int ultimaMaquina = 1;
@@ -191,7 +191,7 @@ void VentanaPasoAPaso::MostrarGantt(int indice) {
     maquinas.insert(t.nMaq, t.codMaquina);
     ultimaMaquina = std::max(ultimaMaquina, t.nMaq);
   }
-  gantt_->SetEtiquetasEje(gantt_->yAxis, maquinas);
+  gantt_->PonerEtiquetasEje(gantt_->yAxis, maquinas);
   gantt_->yAxis->setRange(0.5, ultimaMaquina + 0.5);
   // The time axis keeps its zoom and follows the decision.
   double ancho = primeraVez ? 0.0 : tiempo.size();

@@ -9,8 +9,8 @@
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoCalculo.h"
 #include "calc/ExplicacionDecisiones.h"
-#include "calc/TrazaDecisiones.h"
-#include "files/Formato.h"
+#include "cli/TrazaDecisiones.h"
+#include "base/Formato.h"
 
 #include <QTest>
 

@@ -17,7 +17,7 @@
 #include "BaseDatosPrueba.h"
 #include "DialogosPrueba.h"
 #include "calc/EstadoCalculo.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 #include "results/calculo/DialogosCalculo.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "results/decisiones/Decisiones.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/TrazaDecisiones.h"
+#include "cli/TrazaDecisiones.h"
 
 #include "calc/EstadoCalculo.h"
 #include "files/Cp1252.h"
-#include "files/Formato.h"
+#include "base/Formato.h"
 
 #include <QSaveFile>
 
