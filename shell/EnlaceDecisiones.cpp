@@ -3,9 +3,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QEvent>
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 
 #include "results/decisiones/Decisiones.h"
 #include "results/decisiones/VentanaPorQueEsta.h"
@@ -30,36 +28,6 @@ int Columna(const QAbstractItemModel* modelo, const QString& nombre) {
   return -1;
 }
 
-// A click on a bar of the Gantt chart (not the end of a drag) explains the
-// start of that task.
-class ClicEnBarra : public QObject {
- public:
-  ClicEnBarra(GraficoGantt* grafico, Decisiones* decisiones)
-      : QObject(grafico), grafico_(grafico), decisiones_(decisiones) {}
-
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::MouseButtonPress) {
-      pulsado_ = static_cast<QMouseEvent*>(evento)->position().toPoint();
-    } else if (evento->type() == QEvent::MouseButtonRelease) {
-      const auto* raton = static_cast<QMouseEvent*>(evento);
-      const QPoint p = raton->position().toPoint();
-      if (raton->button() == Qt::LeftButton && (p - pulsado_).manhattanLength() < 4) {
-        const int indice = grafico_->TareaEn(p);
-        if (indice >= 0 && static_cast<std::size_t>(indice) < grafico_->Tareas().size()) {
-          const TareaGantt& t = grafico_->Tareas()[static_cast<std::size_t>(indice)];
-          decisiones_->ExplicarTarea(t.nMaq, t.idPedido, t.inicio);
-        }
-      }
-    }
-    return QObject::eventFilter(objeto, evento);
-  }
-
- private:
-  GraficoGantt* grafico_;
-  Decisiones* decisiones_;
-  QPoint pulsado_;
-};
-
 }  // namespace
 
 Decisiones* EnlaceDecisiones::Instalar(FormMain& ventana, const EstadoCalculo* estado) {
@@ -79,9 +47,16 @@ Decisiones* EnlaceDecisiones::Instalar(FormMain& ventana, const EstadoCalculo* e
                      decisiones->ExplicarEvento(m->index(actual.row(), cId).data().toLongLong());
                    });
 
+  // A click on a bar of the Gantt chart explains the start of that task.
   if (QWidget* lado = ventana.PaginaDeGantt()->Grafico())
     if (auto* grafico = lado->findChild<GraficoGantt*>())
-      grafico->installEventFilter(new ClicEnBarra(grafico, decisiones));
+      QObject::connect(grafico, &GraficoGantt::tareaPulsada, decisiones,
+                       [grafico, decisiones](int indice) {
+                         const auto& tareas = grafico->Tareas();
+                         if (indice < 0 || static_cast<std::size_t>(indice) >= tareas.size()) return;
+                         const TareaGantt& t = tareas[static_cast<std::size_t>(indice)];
+                         decisiones->ExplicarTarea(t.nMaq, t.idPedido, t.inicio);
+                       });
 
   QObject::connect(ventana.Acciones().Accion(IdAccion::Pasoapaso1), &QAction::triggered, decisiones,
                    [&ventana, decisiones] {

@@ -26,8 +26,8 @@ bool Decisiones::Preparar(QString* error) {
   if (!explicacion_.Preparar(estado_, error) || !EventosInicio::LeerReglas(&reglas_, error))
     return false;
   // The Gantt chart of the steps; without a task list it stays empty.
-  auto tareas = LectorTareas::Leer();
-  tareas_ = tareas ? std::move(tareas.valor()) : std::vector<TareaGantt>{};
+  auto datos = LectorTareas::Leer();
+  tareas_ = datos ? std::move(datos.valor().tareas) : std::vector<TareaGantt>{};
   preparada_ = true;
   return true;
 }
