@@ -10,6 +10,7 @@
 #include "calc/ExplicacionDecisiones.h"
 #include "calc/ObservadorCalculo.h"
 #include "db/BaseDatos.h"
+#include "db/LecturaTablas.h"
 #include "results/gantt/LectorTareas.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string_view>
 
 namespace {
@@ -82,7 +84,12 @@ int main(int argc, char** argv) {
   const double tPreparar = Mide([&] { ex.Preparar(&estado, &error); });
   const int n = static_cast<int>(ex.Inicios().size());
   std::printf("%d decisiones; leer los inicios %.3f s\n", n, tPreparar);
-  std::printf("leer las tareas del Gantt %.3f s\n", Mide([] { (void)LectorTareas::Leer(); }));
+  std::printf("leer ProgTareas %.3f s\n", Mide([] {
+                ResultadoConsulta filas;
+                QString e;
+                LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &filas, &e);
+                (void)LectorTareas::Tareas(filas);
+              }));
   for (const int k : {n - 1, n / 2, 0}) {
     ExplicacionDecisiones otra;
     bool bien = true;
@@ -92,11 +99,13 @@ int main(int argc, char** argv) {
   }
 
   // Steps: forward from the middle, then back from the end, past the
-  // decisions each replay keeps.
+  // decisions each replay keeps. The jump to where the steps start is an
+  // opening, not a step.
   const auto Pasos = [&](int desde, int paso, const char* nombre) {
     double maximo = 0.0, total = 0.0;
     int hechos = 0;
-    for (int k = desde; k >= 0 && k < n && hechos < pasos; k += paso, ++hechos) {
+    if (!Explica(ex, desde)) return false;
+    for (int k = desde + paso; k >= 0 && k < n && hechos < pasos; k += paso, ++hechos) {
       bool bien = true;
       const double t = Mide([&] { bien = Explica(ex, k); });
       if (!bien) return false;
@@ -108,6 +117,22 @@ int main(int argc, char** argv) {
     return true;
   };
   if (!Pasos(n / 2, 1, "adelante") || !Pasos(n - 1, -1, "atrás")) return 1;
+
+  // Other start events explained after the first, anywhere in the log, as
+  // clicks in the event log or on the Gantt chart ask for them.
+  std::mt19937 azar(1);
+  double maximo = 0.0, total = 0.0;
+  const int saltos = 200;
+  for (int i = 0; i < saltos; ++i) {
+    const int k = std::uniform_int_distribution<int>(0, n - 1)(azar);
+    bool bien = true;
+    const double t = Mide([&] { bien = Explica(ex, k); });
+    if (!bien) return 1;
+    maximo = std::max(maximo, t);
+    total += t;
+  }
+  std::printf("%d decisiones al azar: media %.1f ms, máximo %.1f ms\n", saltos, 1000.0 * total / saltos,
+              1000.0 * maximo);
   BaseDatos::Cerrar();
   return 0;
 }

@@ -119,7 +119,9 @@ void ExplicacionDecisiones::Guardar(const Decision& d) {
   };
   e.codMaquina = codMaquina(d.nMaq);
   for (const EntradaDecision& f : d.cola) e.codPiezas.push_back(codPieza(f.nPieza));
-  const std::vector<MaquinaSim> ahora = reproduccion_->Maquinas();
+  // Only the head of each queue is shown; copying whole queues at every
+  // decision would cost more than the replay itself.
+  const std::vector<MaquinaSim> ahora = reproduccion_->Maquinas(kPrimeras);
   for (std::size_t k = 1; k < ahora.size(); ++k) {
     const auto nMaq = static_cast<std::int32_t>(k);
     if (!maquinas[k - 1].codMaquina) continue;
@@ -128,11 +130,9 @@ void ExplicacionDecisiones::Guardar(const Decision& d) {
     c.codMaquina = codMaquina(nMaq);
     c.idReglaSec = ahora[k].idReglaSec;
     c.ocupada = ahora[k].ocupada == 1;
-    c.longitud = ahora[k].NCola();
-    for (std::size_t i = 0; i < ahora[k].cola.size() && i < static_cast<std::size_t>(kPrimeras); ++i) {
-      const EntradaCola& en = ahora[k].cola[i];
+    c.longitud = reproduccion_->NCola(nMaq);
+    for (const EntradaCola& en : ahora[k].cola)
       c.primeras.push_back({en.idPedido, codPieza(en.nPieza), en.fase});
-    }
     e.colas.push_back(std::move(c));
   }
   guardadas_[indice] = std::move(e);
@@ -158,14 +158,17 @@ std::optional<Explicacion> ExplicacionDecisiones::Explicar(int indice, QString* 
   auto it = guardadas_.find(indice);
   if (it == guardadas_.end()) {
     const std::int64_t id = inicios_[static_cast<std::size_t>(indice)].idEvento;
-    if (!reproduccion_ || reproduccion_->UltimaDecision() >= id)
-      reproduccion_ = std::make_unique<Reproduccion>(*problema_, opciones_);
-    // Going forward, keep what lies between; starting again, the window
+    if (!reproduccion_) {
+      const auto n = static_cast<std::int64_t>(inicios_.size());
+      reproduccion_ = std::make_unique<Reproduccion>(
+          *problema_, opciones_,
+          std::max<std::int64_t>(kMinimoEntreInstantaneas, n / kInstantaneas + 1));
+    }
+    // Going forward, keep what lies between; from a snapshot, the window
     // before the decision asked for.
     const int desde = std::max(0, indice - kVentana);
     Recolector recolector(this);
-    reproduccion_->AvanzarHasta(id, inicios_[static_cast<std::size_t>(desde)].idEvento,
-                                &recolector);
+    reproduccion_->IrA(id, inicios_[static_cast<std::size_t>(desde)].idEvento, &recolector);
     // Keep memory bounded: only the explanations near this one stay.
     for (auto g = guardadas_.begin(); g != guardadas_.end();)
       g = std::abs(g->first - indice) > 2 * kVentana ? guardadas_.erase(g) : std::next(g);

@@ -50,10 +50,13 @@ struct Explicacion {
 
 /// Explanations of the calculation whose events are in the open database.
 ///
-/// A replay costs at most the time of the calculation. It only runs forward,
-/// so it is kept between requests: the next decision is a short step. Each
-/// replay also keeps the explanations of the decisions just before the one
-/// asked for, so that stepping back is answered from memory most of the time.
+/// The first replay up to a decision costs at most the time of the
+/// calculation. It is kept between requests, with a snapshot of the
+/// simulation every so many decisions (a fixed number of them for the whole
+/// calculation), so that any later request runs on from the nearest snapshot:
+/// a short step whatever the direction. Each replay also keeps the
+/// explanations of the decisions just before the one asked for, so that
+/// stepping back is answered from memory most of the time.
 class ExplicacionDecisiones {
  public:
   ExplicacionDecisiones();
@@ -86,6 +89,10 @@ class ExplicacionDecisiones {
 
   /// How many explanations just before the one asked for each replay keeps.
   static constexpr int kVentana = 400;
+  /// Snapshots of the replay over the whole calculation, at most, and the
+  /// fewest decisions between two of them.
+  static constexpr int kInstantaneas = 40;
+  static constexpr int kMinimoEntreInstantaneas = 500;
   /// Entries listed for each of the other machines' queues.
   static constexpr int kPrimeras = 12;
 

@@ -96,7 +96,7 @@ bool TrazaDecisiones::EscribirTsv(const EstadoCalculo& estado, const QString& ru
   Escritor escritor(*estado.problema, formato, &f);
   escritor.Linea(Cabecera());
   Reproduccion reproduccion(*estado.problema, estado.opciones);
-  reproduccion.AvanzarHasta(std::numeric_limits<std::int64_t>::max(), 0, &escritor);
+  reproduccion.IrA(std::numeric_limits<std::int64_t>::max(), 0, &escritor);
   if (!escritor.Error().isEmpty()) {
     f.cancelWriting();
     return Fallo(error, escritor.Error());

@@ -44,6 +44,14 @@ bool Agenda::LlegadaPendiente(std::int32_t nMaq) const {
   return llegadasPendientes_[static_cast<std::size_t>(nMaq)] > 0;
 }
 
+std::vector<std::uint32_t> Agenda::Pendientes() const {
+  std::vector<std::uint32_t> v;
+  v.reserve(futuras_.size() + instante_.size() - siguiente_);
+  for (std::size_t i = siguiente_; i < instante_.size(); ++i) v.push_back(instante_[i].indice);
+  for (const Cita& c : futuras_.Citas()) v.push_back(c.indice);
+  return v;
+}
+
 void Agenda::Entrar(const Cita& c) {
   instante_.push_back(c);
   if (c.nMaqLlegada > 0) ++llegadasPendientes_[static_cast<std::size_t>(c.nMaqLlegada)];

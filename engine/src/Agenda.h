@@ -40,6 +40,10 @@ class Agenda {
   /// True while an arrival at machine `nMaq` waits in the open instant.
   bool LlegadaPendiente(std::int32_t nMaq) const;
 
+  /// The events not handed out yet: the rest of the open instant and every
+  /// later one, in no particular order.
+  std::vector<std::uint32_t> Pendientes() const;
+
  private:
   struct Cita {
     FechaHora t;
@@ -54,9 +58,14 @@ class Agenda {
     }
   };
 
+  /// The waiting later events; its container is shown for `Pendientes`.
+  struct Futuras : std::priority_queue<Cita, std::vector<Cita>, Posterior> {
+    const std::vector<Cita>& Citas() const { return c; }
+  };
+
   void Entrar(const Cita& c);
 
-  std::priority_queue<Cita, std::vector<Cita>, Posterior> futuras_;
+  Futuras futuras_;
   std::vector<Cita> instante_;  // the open instant's events, by index
   std::size_t siguiente_ = 0;   // first unprocessed element of instante_
   bool abierto_ = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColaMaquina.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -119,10 +120,10 @@ void ColaMaquina::Anotar(std::int32_t idReglaSec, FechaHora ahora, const Elegida
   }
 }
 
-std::vector<EntradaCola> ColaMaquina::Entradas() const {
+std::vector<EntradaCola> ColaMaquina::Entradas(std::size_t maximo) const {
   std::vector<EntradaCola> v;
-  v.reserve(static_cast<std::size_t>(vivas_));
-  for (std::size_t i = primera_; i < entradas_.size(); ++i)
+  v.reserve(std::min(maximo, static_cast<std::size_t>(vivas_)));
+  for (std::size_t i = primera_; i < entradas_.size() && v.size() < maximo; ++i)
     if (viva_[i]) v.push_back(entradas_[i]);
   return v;
 }

@@ -49,8 +49,8 @@ class ColaMaquina {
   /// `idReglaSec` saw when it made choice `elegida` at time `ahora`.
   void Anotar(std::int32_t idReglaSec, FechaHora ahora, const Elegida& elegida, Decision& d) const;
 
-  /// The entries present, position 1 first.
-  std::vector<EntradaCola> Entradas() const;
+  /// The first `maximo` entries present, position 1 first.
+  std::vector<EntradaCola> Entradas(std::size_t maximo = SIZE_MAX) const;
 
  private:
   detalle::Columnas Columnas() const;

@@ -311,10 +311,71 @@ std::int32_t Simulador::BuscarPedido(std::uint16_t idPedido) const {
   return pos < static_cast<std::int32_t>(pedidos_.size()) ? pos : 0;
 }
 
-std::vector<MaquinaSim> Simulador::MaquinasSim() const {
+std::vector<MaquinaSim> Simulador::MaquinasSim(std::size_t maxCola) const {
   std::vector<MaquinaSim> m = maquinas_;
-  for (std::size_t k = 0; k < m.size(); ++k) m[k].cola = colas_[k].Entradas();
+  for (std::size_t k = 0; k < m.size(); ++k) m[k].cola = colas_[k].Entradas(maxCola);
   return m;
+}
+
+std::int32_t Simulador::NCola(std::int32_t nMaq) const {
+  return nMaq >= 1 && Ix(nMaq) < colas_.size() ? colas_[Ix(nMaq)].NCola() : 0;
+}
+
+class Simulador::Instantanea {
+ public:
+  explicit Instantanea(const Simulador& s)
+      : tActual(s.tActual_),
+        instanteAbierto(s.instanteAbierto_),
+        maquinas(s.maquinas_),
+        colas(s.colas_),
+        pedidos(s.pedidos_),
+        agenda(*s.agenda_),
+        azar(s.azar_),
+        nEventos(s.eventos_.size()),
+        nRegistros(s.regPedBuf_.size()) {
+    for (const std::uint32_t i : agenda.Pendientes())
+      esperando.push_back({i, s.filaEvento_[i], s.eventos_[i]});
+  }
+
+  struct Esperando {
+    std::uint32_t indice;
+    std::int32_t fila;
+    Evento evento;
+  };
+
+  FechaHora tActual;
+  bool instanteAbierto;
+  std::vector<MaquinaSim> maquinas;
+  std::vector<ColaMaquina> colas;
+  std::vector<PedidoSim> pedidos;
+  Agenda agenda;
+  GeneradorAleatorio azar;
+  std::size_t nEventos;
+  std::size_t nRegistros;
+  std::vector<Esperando> esperando;
+};
+
+std::shared_ptr<const Simulador::Instantanea> Simulador::TomarInstantanea() const {
+  return std::make_shared<const Instantanea>(*this);
+}
+
+void Simulador::Restaurar(const Instantanea& i) {
+  tActual_ = i.tActual;
+  instanteAbierto_ = i.instanteAbierto;
+  maquinas_ = i.maquinas;
+  colas_ = i.colas;
+  pedidos_ = i.pedidos;
+  *agenda_ = i.agenda;
+  azar_ = i.azar;
+  // Only the length of the rows counts from here on (it numbers the next
+  // ones), and the waiting events, which are read when processed.
+  eventos_.resize(i.nEventos);
+  filaEvento_.resize(i.nEventos);
+  regPedBuf_.resize(i.nRegistros);
+  for (const Instantanea::Esperando& e : i.esperando) {
+    eventos_[e.indice] = e.evento;
+    filaEvento_[e.indice] = e.fila;
+  }
 }
 
 ResultadoCalculo Simulador::TomarResultado() && {

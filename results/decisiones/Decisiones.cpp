@@ -4,6 +4,7 @@
 #include "results/decisiones/PanelDecision.h"
 #include "results/decisiones/VentanaPasoAPaso.h"
 #include "results/decisiones/VentanaPorQueEsta.h"
+#include "db/LecturaTablas.h"
 #include "results/gantt/LectorTareas.h"
 
 #include <QWidget>
@@ -25,11 +26,23 @@ bool Decisiones::Preparar(QString* error) {
   if (preparada_) return true;
   if (!explicacion_.Preparar(estado_, error) || !EventosInicio::LeerReglas(&reglas_, error))
     return false;
-  // The Gantt chart of the steps; without a task list it stays empty.
-  auto datos = LectorTareas::Leer();
-  tareas_ = datos ? std::move(datos.valor().tareas) : std::vector<TareaGantt>{};
+  tareas_.reset();
   preparada_ = true;
   return true;
+}
+
+const std::vector<TareaGantt>& Decisiones::Tareas() {
+  // Only the step-by-step window draws them, and only the task list itself:
+  // the orders and phases the main Gantt chart reads as well would double
+  // the time it takes to open.
+  if (!tareas_) {
+    ResultadoConsulta filas;
+    QString error;
+    tareas_ = LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &filas, &error)
+                  ? LectorTareas::Tareas(filas)
+                  : std::vector<TareaGantt>{};
+  }
+  return *tareas_;
 }
 
 VentanaPorQueEsta* Decisiones::AbrirPorQueEsta() {

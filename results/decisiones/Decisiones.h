@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/ExplicacionDecisiones.h"
@@ -39,14 +40,16 @@ class Decisiones : public QObject {
   /// Forgets what was read: after a calculation or with another database.
   void Invalidar();
 
-  /// Reads the start events, the rule texts and the tasks, once until the
-  /// next Invalidar(). False with a Spanish message when there is nothing to
+  /// Reads the start events and the rule texts, once until the next
+  /// Invalidar(). False with a Spanish message when there is nothing to
   /// explain.
   bool Preparar(QString* error);
 
   ExplicacionDecisiones& Explicaciones() { return explicacion_; }
   const std::map<int, TextoRegla>& Reglas() const { return reglas_; }
-  const std::vector<TareaGantt>& Tareas() const { return tareas_; }
+  /// The task list of the step-by-step window's Gantt chart, read on the
+  /// first call after Preparar(); empty without one.
+  const std::vector<TareaGantt>& Tareas();
   const Formato& FormatoTextos() const { return formato_; }
 
   /// "¿Por qué esta?" for start event `idEvento`, or for the start of the
@@ -70,7 +73,7 @@ class Decisiones : public QObject {
   bool preparada_ = false;
   ExplicacionDecisiones explicacion_;
   std::map<int, TextoRegla> reglas_;
-  std::vector<TareaGantt> tareas_;
+  std::optional<std::vector<TareaGantt>> tareas_;
   QPointer<VentanaPorQueEsta> porQueEsta_;
   QPointer<VentanaPasoAPaso> pasoAPaso_;
   std::function<void(const QString&)> aviso_;

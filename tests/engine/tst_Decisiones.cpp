@@ -5,9 +5,12 @@
 // makes the very same decisions and stops with the queues as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -376,7 +379,7 @@ TEST(Reproduccion, HaceLasMismasDecisionesYSeParaConLasColasDeEseMomento) {
       for (std::size_t k = 0; k < todas.decisiones.size(); k += 3) {
         const Decision& esperada = todas.decisiones[k];
         Anotador una;
-        ASSERT_TRUE(rep.AvanzarHasta(esperada.idEvento, esperada.idEvento, &una));
+        ASSERT_TRUE(rep.IrA(esperada.idEvento, esperada.idEvento, &una));
         ASSERT_EQ(una.decisiones.size(), 1u);
         EXPECT_TRUE(MismasDecisiones(una.decisiones[0], esperada));
         EXPECT_EQ(rep.UltimaDecision(), esperada.idEvento);
@@ -386,10 +389,53 @@ TEST(Reproduccion, HaceLasMismasDecisionesYSeParaConLasColasDeEseMomento) {
         for (std::size_t i = 0; i < m.cola.size(); ++i)
           EXPECT_EQ(m.cola[i].idPedido, esperada.cola[i].idPedido);
       }
-      // Never backwards, and nothing past the end.
-      EXPECT_FALSE(rep.AvanzarHasta(todas.decisiones.front().idEvento, 0, nullptr));
-      EXPECT_FALSE(rep.AvanzarHasta(1'000'000, 0, nullptr));
+      // Nothing past the end.
+      EXPECT_FALSE(rep.IrA(1'000'000, 0, nullptr));
       EXPECT_FALSE(rep.Error().has_value());
+    }
+  }
+}
+
+// With a snapshot every three decisions, the decisions visited in a scrambled
+// order, back and forth, are those of the calculation, and every machine is
+// left as a replay straight from the start leaves it.
+TEST(Reproduccion, DesdeLasInstantaneasHaceLasMismasDecisionesEnCualquierOrden) {
+  for (const std::int32_t regla : {1, 2, 7, 13, 16}) {
+    for (std::uint64_t semilla = 1; semilla <= 6; ++semilla) {
+      SCOPED_TRACE("regla " + std::to_string(regla) + ", semilla " + std::to_string(semilla));
+      const Problema p = ConRegla(prueba::ProblemaAleatorio(semilla, false, 40, 3), regla);
+      Anotador todas;
+      Opciones o;
+      o.semilla = semilla;
+      o.siguienteIdEvento = 3;
+      o.decisiones = &todas;
+      Calcular(p, o);
+      const std::vector<Decision>& d = todas.decisiones;
+      if (d.size() < 4) continue;
+
+      std::vector<std::vector<MaquinaSim>> maquinas;
+      Reproduccion recta(p, o);
+      for (const Decision& x : d) {
+        ASSERT_TRUE(recta.IrA(x.idEvento, x.idEvento, nullptr));
+        maquinas.push_back(recta.Maquinas());
+      }
+
+      Reproduccion rep(p, o, 3);
+      std::vector<std::size_t> orden(d.size());
+      std::iota(orden.begin(), orden.end(), std::size_t{0});
+      std::shuffle(orden.begin(), orden.end(), std::mt19937(static_cast<unsigned>(semilla)));
+      // The last one first, so that snapshots lie ahead of most later visits.
+      std::iter_swap(orden.begin(), std::find(orden.begin(), orden.end(), d.size() - 1));
+      for (const std::size_t k : orden) {
+        SCOPED_TRACE("decisión " + std::to_string(k));
+        Anotador una;
+        ASSERT_TRUE(rep.IrA(d[k].idEvento, d[k].idEvento, &una));
+        ASSERT_EQ(una.decisiones.size(), 1u);
+        EXPECT_TRUE(MismasDecisiones(una.decisiones[0], d[k]));
+        EXPECT_EQ(rep.UltimaDecision(), d[k].idEvento);
+        EXPECT_EQ(rep.Maquinas(), maquinas[k]);
+      }
+      EXPECT_GE(rep.Instantaneas(), d.size() / 3);
     }
   }
 }
@@ -403,11 +449,18 @@ TEST(Reproduccion, AnotaSoloDesdeLaDecisionPedida) {
   ASSERT_GE(todas.decisiones.size(), 10u);
   Reproduccion rep(p, o);
   Anotador algunas;
-  ASSERT_TRUE(rep.AvanzarHasta(todas.decisiones[9].idEvento, todas.decisiones[5].idEvento,
+  ASSERT_TRUE(rep.IrA(todas.decisiones[9].idEvento, todas.decisiones[5].idEvento,
                                &algunas));
   ASSERT_EQ(algunas.decisiones.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_TRUE(MismasDecisiones(algunas.decisiones[i], todas.decisiones[5 + i]));
+  // The same five again from the end, back from the nearest snapshot.
+  ASSERT_TRUE(rep.IrA(todas.decisiones.back().idEvento, 0, nullptr));
+  Anotador otraVez;
+  ASSERT_TRUE(rep.IrA(todas.decisiones[9].idEvento, todas.decisiones[5].idEvento, &otraVez));
+  ASSERT_EQ(otraVez.decisiones.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_TRUE(MismasDecisiones(otraVez.decisiones[i], todas.decisiones[5 + i]));
 }
 
 TEST(Reproduccion, NoPasaDeLaFechaDelCalculo) {
@@ -420,16 +473,18 @@ TEST(Reproduccion, NoPasaDeLaFechaDelCalculo) {
   // Starts at 08:00 and 08:15 (events 3, 6 and 7); the one at 08:30 is after.
   ASSERT_EQ(todas.decisiones.size(), 3u);
   Reproduccion rep(p, o);
-  EXPECT_TRUE(rep.AvanzarHasta(7, 7, nullptr));
-  EXPECT_FALSE(rep.AvanzarHasta(11, 0, nullptr));
+  EXPECT_TRUE(rep.IrA(7, 7, nullptr));
+  EXPECT_FALSE(rep.IrA(11, 0, nullptr));
   EXPECT_FALSE(rep.Error().has_value());
+  // Stopped at the date, it still goes back.
+  EXPECT_TRUE(rep.IrA(3, 3, nullptr));
 }
 
 TEST(Reproduccion, UnProblemaRechazadoTerminaConSuMensaje) {
   ConstructorProblema c = prueba::EjemploDosMaquinas();
   c.Maquina(std::nullopt, 2);  // a machine without a code is refused
   Reproduccion rep(c, Opciones{});
-  EXPECT_FALSE(rep.AvanzarHasta(3, 0, nullptr));
+  EXPECT_FALSE(rep.IrA(3, 0, nullptr));
   EXPECT_TRUE(rep.Error().has_value());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,14 +72,31 @@ class Simulador {
 
   FechaHora TActual() const { return tActual_; }
   std::int32_t NumMaquinas() const { return numMaquinas_; }
-  /// The machine records with their queues as they stand (built on each call).
-  std::vector<MaquinaSim> MaquinasSim() const;
+  /// The machine records with their queues as they stand (built on each call),
+  /// each queue cut after its first `maxCola` entries.
+  std::vector<MaquinaSim> MaquinasSim(std::size_t maxCola = SIZE_MAX) const;
+  /// Length of machine `nMaq`'s queue.
+  std::int32_t NCola(std::int32_t nMaq) const;
   const std::vector<PedidoSim>& PedidosSim() const { return pedidos_; }
   const std::vector<Evento>& Eventos() const { return eventos_; }
   const std::vector<RegistroBuffer>& RegPedBuf() const { return regPedBuf_; }
 
   /// Hands over the rows and the final state.
   ResultadoCalculo TomarResultado() &&;
+
+  /// What the simulation needs to go on from where it stands: the clock, the
+  /// agenda, the queues, the machines, the orders and the random generator,
+  /// and of the rows produced only how many there are and the events still
+  /// waiting. Far smaller than the rows of a large calculation.
+  class Instantanea;
+  /// Takes one between two calls of `ProcesarSiguiente`.
+  std::shared_ptr<const Instantanea> TomarInstantanea() const;
+  /// Puts the simulation back where it stood when it took `i` (backwards or
+  /// forwards); from there it makes the same decisions again. The rows
+  /// already produced are not restored: afterwards `Eventos()` and
+  /// `RegPedBuf()` have the right length, but only the events still waiting
+  /// are real. A restored simulator replays decisions; it gives no result.
+  void Restaurar(const Instantanea& i);
 
  private:
   void Simular(std::optional<FechaHora> hasta);
