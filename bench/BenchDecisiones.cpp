@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   EstadoCalculo estado;
   ObservadorCalculo sinVentanas;
   CalculoSecuencia calculo(&estado, &sinVentanas);
-  const double tCalculo = Mide([&] { calculo.CalcularSecuencia(false, false, 0.0, 0, &error); });
+  const double tCalculo = Mide([&] { calculo.CalcularSecuencia(OpcionesCalculo{}, &error); });
   std::printf("operaciones %d, regla %d, cálculo con tareas %.3f s\n", ajustes.operaciones, ajustes.regla, tCalculo);
 
   // Opening an explanation: a new explainer, the start events read and the

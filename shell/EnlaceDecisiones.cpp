@@ -2,13 +2,12 @@
 #include "shell/EnlaceDecisiones.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QItemSelectionModel>
 
 #include "results/decisiones/Decisiones.h"
 #include "results/decisiones/VentanaPorQueEsta.h"
 #include "results/gantt/GraficoGantt.h"
-#include "shell/AccionesMain.h"
+#include "results/calculo/VentanasCalculo.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/FormMain.h"
 #include "shell/PaginaEventos.h"
@@ -58,10 +57,12 @@ Decisiones* EnlaceDecisiones::Instalar(FormMain& ventana, const EstadoCalculo* e
                          decisiones->ExplicarTarea(t.nMaq, t.idPedido, t.inicio);
                        });
 
-  QObject::connect(ventana.Acciones().Accion(IdAccion::Pasoapaso1), &QAction::triggered, decisiones,
-                   [&ventana, decisiones] {
-                     ventana.Ejecutor().Ejecutar([decisiones] { decisiones->AbrirPasoAPaso(); });
-                   });
+  // What was explained belongs to the calculation that wrote the event log:
+  // a new calculation, another problem or another database replaces it.
+  QObject::connect(&ventana.Calculo(), &VentanasCalculo::irAlPrimerRegistro, decisiones,
+                   &Decisiones::Invalidar);
+  QObject::connect(eventos->model(), &QAbstractItemModel::modelReset, decisiones,
+                   &Decisiones::Invalidar);
   return decisiones;
 }
 

@@ -26,6 +26,7 @@
 #include "shell/AccionesMain.h"
 #include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
+#include "shell/EnlaceDecisiones.h"
 #include "shell/ErrorOrden.h"
 #include "shell/IconosDibujados.h"
 #include "files/CatalogoEjemplos.h"
@@ -68,6 +69,7 @@ FormMain::FormMain(Dialogos& dialogos, DialogosCalculo& dialogosCalculo, QWidget
       this, [this](QWidget* padre) { return color_->Elegir(padre); });
   CrearPaginas();
   ConectarRejillas();
+  decisiones_ = EnlaceDecisiones::Instalar(*this, &calculo_->Estado());
   MapaOrdenes::Conectar(*this);
   connect(ordenes_, &OrdenesMain::ficheroProblemaCambiado, this, &FormMain::MostrarFicheroProblema);
   connect(calculo_, &VentanasCalculo::irAlPrimerRegistro, this, &FormMain::IrAlPrimerRegistro);

@@ -15,6 +15,7 @@ namespace vorsel {
 class AccionesMain;
 class Dialogos;
 class DialogosCalculo;
+class Decisiones;
 class EjecutorOrdenes;
 class ModelosDatos;
 class OrdenesInstancia;
@@ -63,6 +64,8 @@ class FormMain : public QMainWindow {
   OrdenesMain& Ordenes() const { return *ordenes_; }
   OrdenesInstancia& OrdenesDeInstancia() const { return *instancia_; }
   EjecutorOrdenes& Ejecutor() const { return *ejecutor_; }
+  /// "¿Por qué esta?" and "Paso a paso" of the last calculation.
+  Decisiones& DecisionesCalculo() const { return *decisiones_; }
   /// The calculation commands, their resident windows and the charts.
   VentanasCalculo& Calculo() const { return *calculo_; }
   SelectorColor& Color() const { return *color_; }
@@ -106,6 +109,7 @@ class FormMain : public QMainWindow {
   std::unique_ptr<SelectorColor> color_;
   EjecutorOrdenes* ejecutor_ = nullptr;
   VentanasCalculo* calculo_ = nullptr;
+  Decisiones* decisiones_ = nullptr;
   AccionesMain* acciones_ = nullptr;
   OrdenesMain* ordenes_ = nullptr;
   OrdenesInstancia* instancia_ = nullptr;

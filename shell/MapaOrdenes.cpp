@@ -10,6 +10,7 @@
 #include "results/calculo/OrdenesComparacion.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "results/comparacion/FormComparacion.h"
+#include "results/decisiones/Decisiones.h"
 #include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/PanelGantt.h"
 #include "shell/AccionesMain.h"
@@ -64,6 +65,7 @@ void Conectar(FormMain& v) {
   orden(I::CompararReglas, [&c] { c.Comparacion().CompararReglas(); });
   orden(I::HastaFecha, [&c] { c.HastaFecha(); });
   orden(I::EstadoBuffers, [&c] { c.EstadoBuffers(); });
+  orden(I::PasoAPaso, [&v] { v.DecisionesCalculo().AbrirPasoAPaso(); });
 
   // "&Estadísticas" and "&Ayuda"
   orden(I::Graficos, [&o] { o.Graficos(); });

@@ -48,7 +48,7 @@ struct Calculado {
     ObservadorCalculo observador;
     CalculoSecuencia calculo(&estado, &observador);
     calculo.PonerGantt(false);
-    listo = base.Lista() && calculo.CalcularSecuencia(false, false, 0.0, 0, &error);
+    listo = base.Lista() && calculo.CalcularSecuencia(OpcionesCalculo{}, &error);
     if (!base.Lista()) error = base.Error();
   }
   BaseConProblema base;

@@ -16,9 +16,9 @@
 
 #include "BaseDatosPrueba.h"
 #include "DialogosPrueba.h"
+#include "ProgramaPrueba.h"
 #include "calc/EstadoCalculo.h"
 #include "base/Formato.h"
-#include "results/calculo/DialogosCalculo.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "results/decisiones/Decisiones.h"
 #include "results/decisiones/PanelDecision.h"
@@ -27,33 +27,20 @@
 #include "results/gantt/GraficoGantt.h"
 #include "results/gantt/PlotGantt.h"
 #include "shell/AccionesMain.h"
-#include "shell/EnlaceDecisiones.h"
 #include "shell/FormMain.h"
-#include "shell/OrdenesVentanas.h"
 #include "shell/PaginaEventos.h"
 #include "shell/PaginaGantt.h"
 #include "shell/RejillaDatos.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
-using vorsel::prueba::DialogosPrueba;
+using vorsel::prueba::ProgramaPrueba;
 
 namespace {
 
 // 15 March 2023 and a time of that day.
 constexpr double kDia = 45000.0;
 double A(int h, int m) { return kDia + (h * 60 + m) / 1440.0; }
-
-// The calculation windows' dialogs, answered at once.
-class DialogosCalculoPrueba : public DialogosCalculo {
- public:
-  QStringList errores;
-  bool Confirmar(QWidget*, const QString&) override { return true; }
-  void Error(QWidget*, const QString& texto) override { errores << texto; }
-  QString FicheroTexto(QWidget*) override { return {}; }
-  QPrinter* Impresora(QWidget*) override { return nullptr; }
-  int Modal(QDialog*) override { return QDialog::Accepted; }
-};
 
 // The worked example: M1 and M2 with `regla`; part A: M1 10 + 1 per unit,
 // then M2 0 + 2; part B: M1 5 + 2, then M2 0 + 1; one order of each, lot 5,
@@ -92,50 +79,47 @@ class PruebaDecisiones : public QObject {
   void pasoAPasoDesdeElMenu();
   void reglaAleatoria();
   void sinCalculo();
+  void otroCalculo();
 
  private:
   void Arrancar(const QVariant& regla);
   void Calcular();
   QMenu* AbrirMenu(const QString& titulo);
 
-  std::unique_ptr<QTemporaryDir> programa_;
+  std::unique_ptr<QTemporaryDir> carpetaPrograma_;
   std::unique_ptr<QTemporaryDir> trabajo_;
-  std::unique_ptr<DialogosPrueba> dialogos_;
-  std::unique_ptr<DialogosCalculoPrueba> dialogosCalculo_;
-  std::unique_ptr<FormMain> ventana_;
+  std::unique_ptr<ProgramaPrueba> programa_;
+  FormMain* ventana_ = nullptr;
   Decisiones* decisiones_ = nullptr;
 };
 
 void PruebaDecisiones::init() {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  programa_ = std::make_unique<QTemporaryDir>();
+  carpetaPrograma_ = std::make_unique<QTemporaryDir>();
   trabajo_ = std::make_unique<QTemporaryDir>();
-  dialogos_ = std::make_unique<DialogosPrueba>();
-  dialogosCalculo_ = std::make_unique<DialogosCalculoPrueba>();
-  ventana_ = std::make_unique<FormMain>(*dialogos_);
+  programa_ = std::make_unique<ProgramaPrueba>();
+  ventana_ = &programa_->Ventana();
+  decisiones_ = &ventana_->DecisionesCalculo();
 }
 
 void PruebaDecisiones::cleanup() {
-  ventana_.reset();
+  ventana_ = nullptr;
+  decisiones_ = nullptr;
+  programa_.reset();
   BaseDatos::Cerrar();
-  dialogos_.reset();
-  dialogosCalculo_.reset();
 }
 
-// As the program starts: the window, its database, the calculation windows,
-// then the explanations.
+// As the program starts, on a database holding the worked example.
 void PruebaDecisiones::Arrancar(const QVariant& regla) {
-  const QString ruta = QDir(programa_->path()).filePath(QStringLiteral("Vorsel.abs"));
+  const QString ruta = QDir(carpetaPrograma_->path()).filePath(QStringLiteral("Vorsel.abs"));
   QVERIFY(BaseDatos::Crear(ruta));
   QVERIFY(BaseDatos::AbrirBaseDatos(ruta));
   QVERIFY(Ejemplo(regla));
   BaseDatos::Cerrar();
-  QVERIFY(ventana_->Arrancar(programa_->path(), trabajo_->path()));
-  VentanasCalculo* ventanas = OrdenesVentanas::Instalar(*ventana_, *dialogosCalculo_);
-  decisiones_ = EnlaceDecisiones::Instalar(*ventana_, &ventanas->Estado());
+  QVERIFY(programa_->programa.Arrancar(carpetaPrograma_->path(), trabajo_->path()));
   ventana_->resize(1200, 800);
   ventana_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(ventana_));
 }
 
 // Opens a menu of the menu bar with its Alt shortcut and returns it.
@@ -145,7 +129,7 @@ QMenu* PruebaDecisiones::AbrirMenu(const QString& titulo) {
     if (a->text() == titulo) menu = a->menu();
   if (!menu) return nullptr;
   const int amp = titulo.indexOf(QLatin1Char('&'));
-  QTest::keyClick(ventana_.get(), titulo.at(amp + 1).toLower().toLatin1(), Qt::AltModifier);
+  QTest::keyClick(ventana_, titulo.at(amp + 1).toLower().toLatin1(), Qt::AltModifier);
   return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) ? menu : nullptr;
 }
 
@@ -322,11 +306,35 @@ void PruebaDecisiones::reglaAleatoria() {
 
 void PruebaDecisiones::sinCalculo() {
   Arrancar(2);
-  ventana_->Acciones().Accion(IdAccion::Pasoapaso1)->trigger();
+  ventana_->Acciones().Accion(IdAccion::PasoAPaso)->trigger();
   QVERIFY(!decisiones_->PasoAPaso());
-  const auto errores = dialogos_->De(QStringLiteral("error"));
+  const auto errores = programa_->dialogos.De(QStringLiteral("error"));
   QCOMPARE(errores.size(), 1);
   QVERIFY2(errores[0].texto.contains(QStringLiteral("calcule primero")), qPrintable(errores[0].texto));
+}
+
+// A new calculation replaces what the windows explain: the step window of
+// the previous one closes, and the next one shows the rule now in use.
+void PruebaDecisiones::otroCalculo() {
+  Arrancar(2);
+  Calcular();
+  QMenu* simulacion = AbrirMenu(QStringLiteral("Si&mulación"));
+  QVERIFY(simulacion);
+  QTest::keyClick(simulacion, Qt::Key_P);
+  QTRY_VERIFY(decisiones_->PasoAPaso() && decisiones_->PasoAPaso()->isVisible());
+  QVERIFY(decisiones_->PasoAPaso()->Panel()->Regla()->text().contains(QStringLiteral("Regla 2: FIFO")));
+
+  QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("UPDATE Maquinas SET IdReglaSec = 3")));
+  Calcular();
+  QTRY_VERIFY(!decisiones_->PasoAPaso());
+  ventana_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), ventana_);
+  simulacion = AbrirMenu(QStringLiteral("Si&mulación"));
+  QVERIFY(simulacion);
+  QTest::keyClick(simulacion, Qt::Key_P);
+  QTRY_VERIFY(decisiones_->PasoAPaso() && decisiones_->PasoAPaso()->isVisible());
+  const QString regla = decisiones_->PasoAPaso()->Panel()->Regla()->text();
+  QVERIFY2(regla.contains(QStringLiteral("Regla 3: LIFO")), qPrintable(regla));
 }
 
 QTEST_MAIN(PruebaDecisiones)
