@@ -11,9 +11,11 @@
 #include "calc/ObservadorCalculo.h"
 #include "db/BaseDatos.h"
 #include "db/LecturaTablas.h"
+#include "results/decisiones/Decisiones.h"
+#include "results/decisiones/VentanaPasoAPaso.h"
 #include "results/gantt/LectorTareas.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -49,7 +51,9 @@ bool Explica(ExplicacionDecisiones& ex, int k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The step-by-step window is measured too, drawn offscreen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   bench::AjustesBench ajustes;
   ajustes.operaciones = 200000;
   int pasos = 2000;
@@ -133,6 +137,37 @@ int main(int argc, char** argv) {
   }
   std::printf("%d decisiones al azar: media %.1f ms, máximo %.1f ms\n", saltos, 1000.0 * total / saltos,
               1000.0 * maximo);
+
+  // The step-by-step window: opening it (start events, rules, the task list
+  // and the first decision drawn), then steps with its buttons' slot, each
+  // drawn before the next.
+  Decisiones decisiones(&estado, nullptr);
+  const double tAbrir = Mide([&] {
+    decisiones.AbrirPasoAPaso();
+    QApplication::processEvents();
+  });
+  VentanaPasoAPaso* ventana = decisiones.PasoAPaso();
+  if (!ventana) return 1;
+  std::printf("abrir «Paso a paso» %.3f s\n", tAbrir);
+  const auto PasosVentana = [&](int desde, int paso, const char* nombre) {
+    ventana->IrA(desde);
+    QApplication::processEvents();
+    double peor = 0.0, suma = 0.0;
+    int hechos = 0;
+    for (int k = desde + paso; k >= 0 && k < n && hechos < pasos; k += paso, ++hechos) {
+      const double t = Mide([&] {
+        ventana->IrA(k);
+        QApplication::processEvents();
+      });
+      peor = std::max(peor, t);
+      suma += t;
+    }
+    std::printf("ventana, %d pasos %s: medio %.2f ms, máximo %.1f ms\n", hechos, nombre,
+                1000.0 * suma / hechos, 1000.0 * peor);
+  };
+  PasosVentana(n / 2, 1, "adelante");
+  PasosVentana(n - 1, -1, "atrás");
+  delete ventana;
   BaseDatos::Cerrar();
   return 0;
 }

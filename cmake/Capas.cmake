@@ -26,7 +26,7 @@ set(VORSEL_CAPAS
   "shell: about results/calculo results/comparacion results/decisiones results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
   "app: shell results/calculo about"
   "app/capturas: shell results/calculo about db base vorsel/engine"
-  "bench: shell results/calculo results/gantt results/graficos db/modelos calc db base vorsel/engine"
+  "bench: shell results/calculo results/decisiones results/gantt results/graficos db/modelos calc db base vorsel/engine"
   "tests: *"
 )
 

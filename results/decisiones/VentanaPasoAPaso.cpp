@@ -113,6 +113,11 @@ VentanaPasoAPaso::VentanaPasoAPaso(Decisiones& decisiones, QWidget* parent)
     IrA(static_cast<int>(decisiones_.Explicaciones().Inicios().size()) - 1);
   });
   connect(ir_, &QPushButton::clicked, this, &VentanaPasoAPaso::IrAFecha);
+  // Zoomed out or dragged back past the tasks it holds, the chart fills again.
+  connect(gantt_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          [this](const QCPRange& rango) {
+            if (!llenando_ && actual_ >= 0 && rango.lower < cubiertoDesde_) MostrarGantt(actual_, false);
+          });
   connect(fecha_, &QLineEdit::returnPressed, this, &VentanaPasoAPaso::IrAFecha);
   resize(1200, 800);
   ActualizarBotones();
@@ -163,43 +168,53 @@ void VentanaPasoAPaso::ActualizarBotones() {
                            .arg(QLocale().toString(actual_ + 1), QLocale().toString(n)));
 }
 
-void VentanaPasoAPaso::MostrarGantt(int indice) {
+void VentanaPasoAPaso::MostrarGantt(int indice, bool seguir) {
   const auto& inicios = decisiones_.Explicaciones().Inicios();
   const InicioRegistrado& r = inicios[static_cast<std::size_t>(indice)];
+  const std::vector<TareaGantt>& todas = decisiones_.Tareas();
+  // Every machine keeps its row, also before its first task.
+  if (ultimaMaquina_ == 0) {
+    ultimaMaquina_ = 1;
+    for (const TareaGantt& t : todas) {
+      filasMaquinas_.insert(t.nMaq, t.codMaquina);
+      ultimaMaquina_ = std::max(ultimaMaquina_, t.nMaq);
+    }
+  }
+  // The time axis keeps its zoom and follows the decision.
+  const bool primeraVez = tareasMostradas_ < 0;
+  const QCPRange tiempo = gantt_->xAxis->range();
+  double ancho = primeraVez ? 0.0 : tiempo.size();
+  if (ancho <= 0.0) ancho = 1.0 / 3.0;  // eight hours
+  QCPRange rango = primeraVez ? QCPRange(r.t - 0.7 * ancho, r.t + 0.3 * ancho) : tiempo;
+  if (seguir && (r.t < rango.lower + 0.05 * ancho || r.t > rango.upper - 0.05 * ancho))
+    rango = QCPRange(r.t - 0.7 * ancho, r.t + 0.3 * ancho);
+
   // Tasks of earlier instants, and of this instant those begun by this
-  // decision or an earlier one.
+  // decision or an earlier one. A large schedule has far more of them than
+  // the chart shows: only those that end within the time shown, or as much
+  // again before it, go in, so that a step costs the same at any size.
   std::set<std::pair<int, int>> esteInstante;
   for (int j = indice; j >= 0 && std::abs(inicios[static_cast<std::size_t>(j)].t - r.t) < kMedioMs; --j)
     esteInstante.insert({inicios[static_cast<std::size_t>(j)].nMaq,
                          inicios[static_cast<std::size_t>(j)].idPedido});
+  cubiertoDesde_ = rango.lower - rango.size();
   std::vector<TareaGantt> tareas;
   const TareaGantt* elegida = nullptr;
-  for (const TareaGantt& t : decisiones_.Tareas()) {
+  for (const TareaGantt& t : todas) {
+    if (t.fin < cubiertoDesde_) continue;
     const bool antes = t.inicio < r.t - kMedioMs;
-    const bool ahora = std::abs(t.inicio - r.t) < kMedioMs && esteInstante.count({t.nMaq, t.idPedido});
+    const bool ahora = !antes && std::abs(t.inicio - r.t) < kMedioMs &&
+                       esteInstante.count({t.nMaq, t.idPedido});
     if (antes || ahora) tareas.push_back(t);
     if (ahora && t.nMaq == r.nMaq && t.idPedido == r.idPedido) elegida = &t;
   }
-  const bool primeraVez = tareasMostradas_ < 0;
-  const QCPRange tiempo = gantt_->xAxis->range();
+  llenando_ = true;
   tareasMostradas_ = static_cast<int>(tareas.size());
   gantt_->PonerTareas(std::move(tareas));
-  // Every machine keeps its row, also before its first task.
-  QMap<double, QString> maquinas;
-  int ultimaMaquina = 1;
-  for (const TareaGantt& t : decisiones_.Tareas()) {
-    maquinas.insert(t.nMaq, t.codMaquina);
-    ultimaMaquina = std::max(ultimaMaquina, t.nMaq);
-  }
-  gantt_->PonerEtiquetasEje(gantt_->yAxis, maquinas);
-  gantt_->yAxis->setRange(0.5, ultimaMaquina + 0.5);
-  // The time axis keeps its zoom and follows the decision.
-  double ancho = primeraVez ? 0.0 : tiempo.size();
-  if (ancho <= 0.0) ancho = 1.0 / 3.0;  // eight hours
-  QCPRange rango = primeraVez ? QCPRange(r.t - 0.7 * ancho, r.t + 0.3 * ancho) : tiempo;
-  if (r.t < rango.lower + 0.05 * ancho || r.t > rango.upper - 0.05 * ancho)
-    rango = QCPRange(r.t - 0.7 * ancho, r.t + 0.3 * ancho);
+  gantt_->PonerEtiquetasEje(gantt_->yAxis, filasMaquinas_);
+  gantt_->yAxis->setRange(0.5, ultimaMaquina_ + 0.5);
   gantt_->xAxis->setRange(rango);
+  llenando_ = false;
   if (elegida) {
     resalte_->topLeft->setCoords(elegida->inicio, elegida->nMaq + 0.45);
     resalte_->bottomRight->setCoords(std::max(elegida->fin, elegida->inicio + ancho / 400),

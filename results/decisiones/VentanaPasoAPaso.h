@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QMap>
+#include <QString>
 
 #include <optional>
 
@@ -53,7 +55,9 @@ class VentanaPasoAPaso : public QDialog {
   enum Columna { kMaquina, kRegla, kEstado, kEnCola, kPedidos, kColumnas };
 
  private:
-  void MostrarGantt(int indice);
+  /// The tasks begun up to decision `indice` over the time shown and as much
+  /// again before it; `seguir` moves the time axis to the decision.
+  void MostrarGantt(int indice, bool seguir = true);
   void MostrarColas(const Explicacion& e);
   void ActualizarBotones();
 
@@ -71,6 +75,13 @@ class VentanaPasoAPaso : public QDialog {
   QPushButton* ir_ = nullptr;
   QLabel* posicion_ = nullptr;
   int tareasMostradas_ = -1;
+  // The machines' rows, from the whole task list, worked out once.
+  QMap<double, QString> filasMaquinas_;
+  int ultimaMaquina_ = 0;
+  // The chart holds the tasks that end from here on; moving the time axis
+  // further back fills it again.
+  double cubiertoDesde_ = 0.0;
+  bool llenando_ = false;
 };
 
 }  // namespace vorsel
