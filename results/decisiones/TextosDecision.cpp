@@ -50,7 +50,10 @@ QString TextosDecision::Valor(double valor, UnidadRegla unidad, const Formato& f
   if (std::isnan(valor)) return QStringLiteral("indefinido (0/0)");
   if (std::isinf(valor)) return valor > 0 ? QStringLiteral("+∞") : QStringLiteral("−∞");
   if (unidad == UnidadRegla::kFecha) return formato.TextoFechaHora(valor);
-  return formato.TextoNumero(valor) + QLatin1Char(' ') + Unidad(unidad);
+  // Six significant digits are plenty to compare on screen; the table of
+  // vorsel-cli carries every digit.
+  return formato.TextoNumero(QString::number(valor, 'g', 6).toDouble()) + QLatin1Char(' ') +
+         Unidad(unidad);
 }
 
 QString TextosDecision::Motivo(const Decision& d, const Formato& formato) {
