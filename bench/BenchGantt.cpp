@@ -3,6 +3,7 @@
 // the orders, filling the chart, switching between the view by machine and
 // the view by order, redrawing and the hover test. See README.md.
 #include "MedidaRecursos.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 #include "db/BaseDatos.h"
 #include "db/LecturaTablas.h"
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
   }
   std::printf("%zu tareas, %zu pedidos\n", datos.valor().tareas.size(), datos.valor().pedidos.size());
 
-  PanelGantt panel;
+  DialogosCompartidos graficos;
+  PanelGantt panel(graficos);
   panel.resize(numero("--ancho", 1600), numero("--alto", 900));
   panel.show();
   QApplication::processEvents();

@@ -53,20 +53,20 @@ FormMain::FormMain(Dialogos& dialogos, DialogosCalculo& dialogosCalculo, QWidget
     : QMainWindow(parent),
       dialogos_(dialogos),
       modelos_(new ModelosDatos(this)),
-      color_(std::make_unique<SelectorColor>(dialogos)) {
+      color_(std::make_unique<SelectorColor>(dialogos)),
+      graficos_(std::make_unique<DialogosCompartidos>()) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(kTitulo);
   setWindowIcon(IconoVorsel::Icono());
   setAttribute(Qt::WA_DeleteOnClose, false);
   ejecutor_ = new EjecutorOrdenes(dialogos, *modelos_, this);
-  calculo_ = new VentanasCalculo(dialogosCalculo, modelos_, this);
+  calculo_ = new VentanasCalculo(dialogosCalculo, *graficos_, modelos_, this);
   acciones_ = new AccionesMain(this);
   calculo_->PonerGantt([gantt = acciones_->Accion(IdAccion::GanttAutomatico)] { return gantt->isChecked(); });
   ordenes_ = new OrdenesMain(dialogos, *modelos_, *calculo_, *color_, this);
   instancia_ = new OrdenesInstancia(dialogos, *ejecutor_, *ordenes_, this);
   // The chart background buttons share the part colour button's dialog.
-  DialogosCompartidos::Instancia()->PonerElegirColor(
-      this, [this](QWidget* padre) { return color_->Elegir(padre); });
+  graficos_->PonerElegirColor(this, [this](QWidget* padre) { return color_->Elegir(padre); });
   CrearPaginas();
   ConectarRejillas();
   decisiones_ = EnlaceDecisiones::Instalar(*this, &calculo_->Estado());

@@ -16,6 +16,7 @@ class AccionesMain;
 class Dialogos;
 class DialogosCalculo;
 class Decisiones;
+class DialogosCompartidos;
 class EjecutorOrdenes;
 class ModelosDatos;
 class OrdenesInstancia;
@@ -69,6 +70,8 @@ class FormMain : public QMainWindow {
   /// The calculation commands, their resident windows and the charts.
   VentanasCalculo& Calculo() const { return *calculo_; }
   SelectorColor& Color() const { return *color_; }
+  /// The save, print and colour dialogs every chart of the program shares.
+  DialogosCompartidos& DialogosGraficos() const { return *graficos_; }
   QTabWidget* Paginas() const { return paginas_; }
   PaginaRejilla* PaginaPiezas() const { return piezas_; }
   /// "Color de la pieza en el GANTT" on the parts page.
@@ -107,6 +110,7 @@ class FormMain : public QMainWindow {
   Dialogos& dialogos_;
   ModelosDatos* modelos_ = nullptr;
   std::unique_ptr<SelectorColor> color_;
+  std::unique_ptr<DialogosCompartidos> graficos_;
   EjecutorOrdenes* ejecutor_ = nullptr;
   VentanasCalculo* calculo_ = nullptr;
   Decisiones* decisiones_ = nullptr;

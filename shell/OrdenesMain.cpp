@@ -230,7 +230,7 @@ void OrdenesMain::OrdenarEventos(int etiqueta) {
 }
 
 void OrdenesMain::Graficos() {
-  TFormEstadisticasGraf ventana(ventana_);
+  TFormEstadisticasGraf ventana(calculo_.DialogosGraficos(), ventana_);
   ventana.PonerCargasMaquina(modelos_.QCargaMaqPorMaq()->Resultado());
   ventana.PonerLectorDuracion([this](FechaHora* inicio, FechaHora* fin, QString* error) {
     return calculo_.LeerDuracionPrograma(inicio, fin, error);

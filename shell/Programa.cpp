@@ -14,7 +14,9 @@ namespace vorsel {
 Programa::Programa()
     : dialogosPropios_(std::make_unique<DialogosQt>()),
       dialogosCalculoPropios_(std::make_unique<DialogosCalculoQt>()),
-      ventana_(std::make_unique<FormMain>(*dialogosPropios_, *dialogosCalculoPropios_)) {}
+      ventana_(std::make_unique<FormMain>(*dialogosPropios_, *dialogosCalculoPropios_)) {
+  dialogosCalculoPropios_->PonerDialogosGraficos(&ventana_->DialogosGraficos());
+}
 
 Programa::Programa(Dialogos& dialogos, DialogosCalculo& dialogosCalculo)
     : ventana_(std::make_unique<FormMain>(dialogos, dialogosCalculo)) {}

@@ -10,6 +10,7 @@ namespace vorsel {
 
 class Dialogos;
 class DialogosCalculo;
+class DialogosCalculoQt;
 class FormMain;
 
 class Programa {
@@ -39,7 +40,7 @@ class Programa {
 
  private:
   std::unique_ptr<Dialogos> dialogosPropios_;
-  std::unique_ptr<DialogosCalculo> dialogosCalculoPropios_;
+  std::unique_ptr<DialogosCalculoQt> dialogosCalculoPropios_;
   std::unique_ptr<FormMain> ventana_;
 };
 

@@ -58,8 +58,8 @@ void DialogosCalculoQt::Informacion(QWidget* padre, const QString& titulo, const
 }
 
 QPrinter* DialogosCalculoQt::Impresora(QWidget* padre) {
-  DialogosCompartidos* compartidos = DialogosCompartidos::Instancia();
-  return compartidos->PideImpresora(padre) ? compartidos->Impresora() : nullptr;
+  if (!graficos_) return nullptr;
+  return graficos_->PideImpresora(padre) ? graficos_->Impresora() : nullptr;
 }
 
 int DialogosCalculoQt::Modal(QDialog* ventana) { return ventana->exec(); }

@@ -6,8 +6,14 @@
 
 namespace vorsel {
 
+class DialogosCompartidos;
+
 class DialogosCalculoQt : public DialogosCalculo {
  public:
+  /// The print dialog is the charts' one, which the main window owns; until
+  /// it is given, printing is cancelled.
+  void PonerDialogosGraficos(DialogosCompartidos* graficos) { graficos_ = graficos; }
+
   bool Confirmar(QWidget* padre, const QString& texto) override;
   bool Atencion(QWidget* padre, const QString& texto) override;
   void Error(QWidget* padre, const QString& texto) override;
@@ -16,6 +22,9 @@ class DialogosCalculoQt : public DialogosCalculo {
   int Modal(QDialog* ventana) override;
   void Informacion(QWidget* padre, const QString& titulo, const QString& texto) override;
   QString FicheroExportar(QWidget* padre) override;
+
+ private:
+  DialogosCompartidos* graficos_ = nullptr;
 };
 
 }  // namespace vorsel

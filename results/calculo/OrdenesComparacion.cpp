@@ -24,7 +24,7 @@ OrdenesComparacion::OrdenesComparacion(VentanasCalculo& calculo, DialogosCalculo
     : QObject(&calculo), calculo_(calculo), dialogos_(dialogos), principal_(ventana) {
   // A window of its own, not one kept above the main window: the schedule
   // of a rule calculated from it comes to the front in the main window.
-  ventana_ = new FormComparacion(nullptr);
+  ventana_ = new FormComparacion(calculo.DialogosGraficos(), nullptr);
   if (principal_) ventana_->setWindowIcon(principal_->windowIcon());
   ventana_->installEventFilter(this);
   // It goes with the main window (and so does not keep the program running).

@@ -27,9 +27,11 @@
 
 namespace vorsel {
 
-VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelos, QWidget* ventana)
+VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, DialogosCompartidos& graficos, ModelosDatos* modelos,
+                                 QWidget* ventana)
     : QObject(ventana),
       dialogos_(dialogos),
+      graficos_(graficos),
       modelos_(modelos),
       ventana_(ventana),
       calculo_(std::make_unique<CalculoSecuencia>(&estado_, this)),
@@ -37,9 +39,9 @@ VentanasCalculo::VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelo
   selRegla_ = new FormSelRegla(ventana_);
   info_ = new FormInfo(ventana_);
   memo_ = new FormMemo(dialogos_, ventana_);
-  gantt_ = new PanelGantt(ventana_);
-  graficoPiezas_ = new PanelCargas(DefinicionPanelCargas::Piezas(), ventana_);
-  graficoMaquinas_ = new PanelCargas(DefinicionPanelCargas::Maquinas(), ventana_);
+  gantt_ = new PanelGantt(graficos_, ventana_);
+  graficoPiezas_ = new PanelCargas(DefinicionPanelCargas::Piezas(), graficos_, ventana_);
+  graficoMaquinas_ = new PanelCargas(DefinicionPanelCargas::Maquinas(), graficos_, ventana_);
   comparacion_ = new OrdenesComparacion(*this, dialogos_, modelos_, ventana_);
 
   connect(info_, &FormInfo::enviarADatos, this, &VentanasCalculo::EnviarADatos);

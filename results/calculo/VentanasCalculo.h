@@ -20,6 +20,7 @@ namespace vorsel {
 
 class CalculoSecuencia;
 class DialogosCalculo;
+class DialogosCompartidos;
 class FormInfo;
 class FormMemo;
 class FormSelRegla;
@@ -40,7 +41,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
  public:
   /// ventana: the main window, parent of the resident windows. modelos: the
   /// grid models the calculation suspends, re-reads and fills (may be null).
-  VentanasCalculo(DialogosCalculo& dialogos, ModelosDatos* modelos, QWidget* ventana);
+  VentanasCalculo(DialogosCalculo& dialogos, DialogosCompartidos& graficos, ModelosDatos* modelos, QWidget* ventana);
   ~VentanasCalculo() override;
 
   /// The state of tool button TBGANTT, read at every calculation.
@@ -50,6 +51,8 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   FormInfo* Info() const { return info_; }
   FormMemo* Memo() const { return memo_; }
   PanelGantt* Gantt() const { return gantt_; }
+  /// The save, print and colour dialogs of every chart.
+  DialogosCompartidos& DialogosGraficos() const { return graficos_; }
   PanelCargas* GraficoPiezas() const { return graficoPiezas_; }
   PanelCargas* GraficoMaquinas() const { return graficoMaquinas_; }
   EstadoCalculo& Estado() { return estado_; }
@@ -132,6 +135,7 @@ class VentanasCalculo : public QObject, public ObservadorCalculo {
   int ModalMemo();
 
   DialogosCalculo& dialogos_;
+  DialogosCompartidos& graficos_;
   ModelosDatos* modelos_;
   QWidget* ventana_;
   EstadoCalculo estado_;

@@ -45,7 +45,7 @@ DefinicionPanelCargas DefinicionPanelCargas::Maquinas() {
   return d;
 }
 
-PanelCargas::PanelCargas(const DefinicionPanelCargas& definicion, QWidget* parent)
+PanelCargas::PanelCargas(const DefinicionPanelCargas& definicion, DialogosCompartidos& dialogos, QWidget* parent)
     : QWidget(parent), definicion_(definicion) {
   grafico_ = new Grafico(this);
   grafico_->setObjectName(definicion_.nombreGrafico);
@@ -69,7 +69,7 @@ PanelCargas::PanelCargas(const DefinicionPanelCargas& definicion, QWidget* paren
   configuracion.editor = definicion_.editor;
   configuracion.vista3DAbajo = true;
   configuracion.marcasAbajo = true;
-  barra_ = new BarraHerramientasGrafico(grafico_, configuracion, this);
+  barra_ = new BarraHerramientasGrafico(grafico_, dialogos, configuracion, this);
   barra_->setObjectName(definicion_.nombreGrafico + QStringLiteral("Barra"));
 
   // The refresh button and a separator open the bar.

@@ -8,6 +8,7 @@
 namespace vorsel {
 
 class BarraHerramientasGrafico;
+class DialogosCompartidos;
 class Grafico;
 class SerieBarras;
 struct ResultadoConsulta;
@@ -33,7 +34,7 @@ class PanelCargas : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PanelCargas(const DefinicionPanelCargas& definicion, QWidget* parent = nullptr);
+  PanelCargas(const DefinicionPanelCargas& definicion, DialogosCompartidos& dialogos, QWidget* parent = nullptr);
 
   /// Removes every bar and adds one per row of the result, in order: X = 1,
   /// 2, 3..., value Carga, label the row's code. Returns the sum of Carga

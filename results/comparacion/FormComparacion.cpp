@@ -24,7 +24,7 @@
 
 namespace vorsel {
 
-FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
+FormComparacion::FormComparacion(DialogosCompartidos& dialogos, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormComparacion"));
   setWindowTitle(tr("Comparación de reglas"));
   setModal(false);
@@ -97,7 +97,7 @@ FormComparacion::FormComparacion(QWidget* parent) : QDialog(parent) {
   for (int m = 0; m < kMedidasComparadas; ++m) medida_->addItem(DefinicionMedida::De(m).TituloConUnidad());
   auto* etiquetaMedida = new QLabel(tr("&Medida del gráfico:"), this);
   etiquetaMedida->setBuddy(medida_);
-  grafico_ = new GraficoComparacion(this);
+  grafico_ = new GraficoComparacion(dialogos, this);
 
   auto* derecha = new QWidget(this);
   auto* capaDerecha = new QVBoxLayout(derecha);

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class GraficoComparacion;
 class ModeloComparacion;
 class OrdenComparacion;
@@ -32,7 +33,7 @@ class FormComparacion : public QDialog {
   Q_OBJECT
 
  public:
-  explicit FormComparacion(QWidget* parent = nullptr);
+  explicit FormComparacion(DialogosCompartidos& dialogos, QWidget* parent = nullptr);
   ~FormComparacion() override;
 
   /// Shows the figures of a run; the outdated mark goes away.

@@ -30,8 +30,8 @@ ConfiguracionBarra Configuracion() {
 
 }  // namespace
 
-GraficoComparacion::GraficoComparacion(QWidget* padre)
-    : PanelGrafico(QStringLiteral("ChartComparacion"), Configuracion(), padre) {
+GraficoComparacion::GraficoComparacion(DialogosCompartidos& dialogos, QWidget* padre)
+    : PanelGrafico(QStringLiteral("ChartComparacion"), dialogos, Configuracion(), padre) {
   Grafico* g = GraficoPanel();
   g->PonerLeyendaVisible(false);
   g->PonerTipoEje(g->xAxis, Grafico::TipoEje::Etiquetas);

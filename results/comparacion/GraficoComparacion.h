@@ -9,6 +9,7 @@ class QAbstractItemModel;
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class SerieBarras;
 
 /// The chart tool bar above a bar chart without legend. Rows of the table
@@ -17,7 +18,7 @@ class GraficoComparacion : public PanelGrafico {
   Q_OBJECT
 
  public:
-  explicit GraficoComparacion(QWidget* padre = nullptr);
+  explicit GraficoComparacion(DialogosCompartidos& dialogos, QWidget* padre = nullptr);
 
   /// One bar per row of tabla (a model with the columns of
   /// ModeloComparacion, in the order it shows them) for measure medida.

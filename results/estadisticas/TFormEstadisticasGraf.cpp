@@ -61,7 +61,7 @@ QMap<double, QString> Etiquetas(const QList<PuntoEstadistica>& puntos) {
 
 }  // namespace
 
-TFormEstadisticasGraf::TFormEstadisticasGraf(QWidget* padre) : QDialog(padre) {
+TFormEstadisticasGraf::TFormEstadisticasGraf(DialogosCompartidos& dialogos, QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("FormEstadisticasGraf"));
   setWindowTitle(tr("Estadísticas gráficas"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -76,7 +76,7 @@ TFormEstadisticasGraf::TFormEstadisticasGraf(QWidget* padre) : QDialog(padre) {
 
   paginas_ = new QTabWidget(this);
   paginas_->setObjectName(QStringLiteral("PageControl1"));
-  CreaPaginas();
+  CreaPaginas(dialogos);
 
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(2, 2, 2, 2);
@@ -84,9 +84,9 @@ TFormEstadisticasGraf::TFormEstadisticasGraf(QWidget* padre) : QDialog(padre) {
   capas->addWidget(paginas_, 1);
 }
 
-void TFormEstadisticasGraf::Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq,
+void TFormEstadisticasGraf::Abrir(DialogosCompartidos& dialogos, QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq,
                                   LectorDuracion lector) {
-  TFormEstadisticasGraf ventana(padre);
+  TFormEstadisticasGraf ventana(dialogos, padre);
   if (cargaMaqPorMaq) ventana.PonerCargasMaquina(*cargaMaqPorMaq);
   ventana.PonerLectorDuracion(std::move(lector));
   ventana.Maximizar(padre);
@@ -108,7 +108,7 @@ Grafico* TFormEstadisticasGraf::Chart2() const { return paneles_[kBuffers]->Graf
 Grafico* TFormEstadisticasGraf::Chart4() const { return paneles_[kEspera]->GraficoPanel(); }
 Grafico* TFormEstadisticasGraf::Chart5() const { return paneles_[kMargen]->GraficoPanel(); }
 
-void TFormEstadisticasGraf::CreaPaginas() {
+void TFormEstadisticasGraf::CreaPaginas(DialogosCompartidos& dialogos) {
   ConfiguracionBarra espera = Barra("ToolButton18", "ToolButton19", "ToolButton24", "TB3DTE", true,
                                     "TBEtTE", false, "ToolButton29", "ToolButton46");
   // In 3D the parts stand one behind the other; in 2D their bars stand side
@@ -139,7 +139,7 @@ void TFormEstadisticasGraf::CreaPaginas() {
              true, "ToolButton38", "ToolButton48")},
   };
   for (const auto& p : paginas) {
-    auto* panel = new PanelGrafico(QLatin1String(p.grafico), p.barra, paginas_);
+    auto* panel = new PanelGrafico(QLatin1String(p.grafico), dialogos, p.barra, paginas_);
     paginas_->addTab(panel, tr(p.titulo));
     paneles_.append(panel);
   }

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class Grafico;
 class PanelGrafico;
 class SerieBarras;
@@ -35,12 +36,12 @@ class TFormEstadisticasGraf : public QDialog {
   /// panel. Without one they are read from the events.
   using LectorDuracion = std::function<bool(FechaHora* inicio, FechaHora* fin, QString* error)>;
 
-  explicit TFormEstadisticasGraf(QWidget* padre = nullptr);
+  explicit TFormEstadisticasGraf(DialogosCompartidos& dialogos, QWidget* padre = nullptr);
 
   /// Opens a new window, maximised and modal, and destroys it when it is
   /// closed. cargaMaqPorMaq is the load page's last machine-load result;
   /// without it the loads are read again.
-  static void Abrir(QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr,
+  static void Abrir(DialogosCompartidos& dialogos, QWidget* padre, const ResultadoConsulta* cargaMaqPorMaq = nullptr,
                     LectorDuracion lector = {});
 
   /// Covers the whole screen of padre (or its own), maximised, also where no
@@ -81,7 +82,7 @@ class TFormEstadisticasGraf : public QDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
-  void CreaPaginas();
+  void CreaPaginas(DialogosCompartidos& dialogos);
   void RellenaEvolucionFin(const Estadisticas& e);
   void RellenaBuffers(const Estadisticas& e);
   void RellenaOcupacion(const Estadisticas& e);

@@ -14,7 +14,8 @@
 
 namespace vorsel {
 
-BarraHerramientasGantt::BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, QWidget* parent)
+BarraHerramientasGantt::BarraHerramientasGantt(VistaGantt* vista, DialogosCompartidos& dialogos, Lugar lugar,
+                                               QWidget* parent)
     : QToolBar(parent), vista_(vista) {
   setObjectName(QStringLiteral("ToolBar4"));
   setIconSize(QSize(24, 24));
@@ -31,7 +32,7 @@ BarraHerramientasGantt::BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, Q
   }
   addSeparator();
   const auto herramienta = [&](HerramientaGrafico h, const QString& nombre) {
-    QAction* accion = BarraHerramientasGrafico::CreaAccion(h, grafico, TextosBarra::VentanaPrincipal, this);
+    QAction* accion = BarraHerramientasGrafico::CreaAccion(h, grafico, dialogos, TextosBarra::VentanaPrincipal, this);
     Agrega(accion, nombre);
     return accion;
   };

@@ -13,6 +13,7 @@ class QSpinBox;
 namespace vorsel {
 
 class CajaFecha;
+class DialogosCompartidos;
 class VistaGantt;
 
 /// Left to right: full screen (page) or close (window), copy, save, print,
@@ -31,7 +32,7 @@ class BarraHerramientasGantt : public QToolBar {
     Ventana,  ///< the Gantt window: a close button first, fitting down at start
   };
 
-  BarraHerramientasGantt(VistaGantt* vista, Lugar lugar, QWidget* parent = nullptr);
+  BarraHerramientasGantt(VistaGantt* vista, DialogosCompartidos& dialogos, Lugar lugar, QWidget* parent = nullptr);
 
   QAction* Accion(const QString& nombre) const;
   QSpinBox* AltoBarras() const { return altoBarras_; }

@@ -10,12 +10,12 @@
 
 namespace vorsel {
 
-FormGantt::FormGantt(QWidget* parent) : QDialog(parent) {
+FormGantt::FormGantt(DialogosCompartidos& dialogos, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormGantt"));
   setWindowTitle(tr("Gantt"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
   vista_ = new VistaGantt(this);
-  barra_ = new BarraHerramientasGantt(vista_, BarraHerramientasGantt::Lugar::Ventana, this);
+  barra_ = new BarraHerramientasGantt(vista_, dialogos, BarraHerramientasGantt::Lugar::Ventana, this);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(2, 2, 2, 2);
   capa->setSpacing(2);

@@ -12,6 +12,7 @@
 namespace vorsel {
 
 class BarraHerramientasGantt;
+class DialogosCompartidos;
 class VistaGantt;
 
 /// Caption "Gantt": the tool bar (starting with a close button, fitting on)
@@ -20,7 +21,7 @@ class FormGantt : public QDialog {
   Q_OBJECT
 
  public:
-  explicit FormGantt(QWidget* parent = nullptr);
+  explicit FormGantt(DialogosCompartidos& dialogos, QWidget* parent = nullptr);
 
   void PonerTareas(std::vector<TareaGantt> tareas, std::vector<PedidoGantt> pedidos = {});
   VistaGantt* Vista() const { return vista_; }

@@ -39,9 +39,9 @@ QLabel* Fijo(const QString& texto, QWidget* padre) {
 
 }  // namespace
 
-PanelGantt::PanelGantt(QWidget* parent) : QWidget(parent) {
+PanelGantt::PanelGantt(DialogosCompartidos& dialogos, QWidget* parent) : QWidget(parent), dialogos_(dialogos) {
   vista_ = new VistaGantt(this);
-  barra_ = new BarraHerramientasGantt(vista_, BarraHerramientasGantt::Lugar::Pagina, this);
+  barra_ = new BarraHerramientasGantt(vista_, dialogos_, BarraHerramientasGantt::Lugar::Pagina, this);
 
   // Panel3: what lies under the mouse.
   QFrame* lectura = Marco(QStringLiteral("Panel3"), this);
@@ -215,7 +215,7 @@ void PanelGantt::AbrePantallaCompleta() {
     emit errorLectura(datos.error());
     return;
   }
-  FormGantt ventana(window());
+  FormGantt ventana(dialogos_, window());
   // The window opens on the view the page shows.
   ventana.Barra()->PonerVista(Grafico()->VistaActual());
   const QString resaltar = QStringLiteral("TBRetrasados");

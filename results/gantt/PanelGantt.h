@@ -16,6 +16,7 @@ class QLabel;
 namespace vorsel {
 
 class BarraHerramientasGantt;
+class DialogosCompartidos;
 class GraficoGantt;
 class VistaGantt;
 
@@ -23,7 +24,9 @@ class PanelGantt : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PanelGantt(QWidget* parent = nullptr);
+  /// dialogos: the program's save, print and colour dialogs, also for the
+  /// full-screen window.
+  explicit PanelGantt(DialogosCompartidos& dialogos, QWidget* parent = nullptr);
 
   VistaGantt* Vista() const { return vista_; }
   GraficoGantt* Grafico() const;
@@ -66,6 +69,7 @@ class PanelGantt : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  DialogosCompartidos& dialogos_;
   QLabel* Valor(const QString& nombre, const QString& texto);
   int TareaMostrada(int indice) const;
 

@@ -9,9 +9,9 @@
 
 namespace vorsel {
 
-BarraHerramientasGrafico::BarraHerramientasGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
-                           QWidget* padre)
-    : QToolBar(padre), grafico_(grafico), configuracion_(configuracion) {
+BarraHerramientasGrafico::BarraHerramientasGrafico(Grafico* grafico, DialogosCompartidos& dialogos,
+                                                   const ConfiguracionBarra& configuracion, QWidget* padre)
+    : QToolBar(padre), grafico_(grafico), dialogos_(dialogos), configuracion_(configuracion) {
   setIconSize(QSize(24, 24));
   setMovable(false);
   const ConfiguracionBarra& c = configuracion_;
@@ -49,7 +49,7 @@ BarraHerramientasGrafico::BarraHerramientasGrafico(Grafico* grafico, const Confi
 
 QAction* BarraHerramientasGrafico::Agrega(HerramientaGrafico herramienta, const QString& nombre) {
   if (nombre.isEmpty()) return nullptr;
-  QAction* accion = CreaAccion(herramienta, grafico_, configuracion_.textos, this);
+  QAction* accion = CreaAccion(herramienta, grafico_, dialogos_, configuracion_.textos, this);
   accion->setParent(this);
   accion->setObjectName(nombre);
   addAction(accion);
@@ -91,7 +91,7 @@ QIcon BarraHerramientasGrafico::Icono(HerramientaGrafico herramienta) {
 }
 
 QAction* BarraHerramientasGrafico::CreaAccion(HerramientaGrafico herramienta, Grafico* grafico,
-                                  TextosBarra textos, QWidget* ventana) {
+                                              DialogosCompartidos& dialogos, TextosBarra textos, QWidget* ventana) {
   auto* accion = new QAction(Icono(herramienta), Hint(herramienta, textos), ventana);
   accion->setToolTip(Hint(herramienta, textos));
   // The window the dialogs belong to is the one holding the bar.
@@ -102,11 +102,11 @@ QAction* BarraHerramientasGrafico::CreaAccion(HerramientaGrafico herramienta, Gr
       break;
     case HerramientaGrafico::Guardar:
       connect(accion, &QAction::triggered, grafico,
-              [grafico, padre] { HerramientasGrafico::GuardaGrafico(grafico, padre()); });
+              [grafico, &dialogos, padre] { HerramientasGrafico::GuardaGrafico(grafico, dialogos, padre()); });
       break;
     case HerramientaGrafico::Imprimir:
       connect(accion, &QAction::triggered, grafico,
-              [grafico, padre] { HerramientasGrafico::ImprimeGrafico(grafico, padre()); });
+              [grafico, &dialogos, padre] { HerramientasGrafico::ImprimeGrafico(grafico, dialogos, padre()); });
       break;
     case HerramientaGrafico::Vista3D:
       accion->setCheckable(true);
@@ -120,7 +120,7 @@ QAction* BarraHerramientasGrafico::CreaAccion(HerramientaGrafico herramienta, Gr
       break;
     case HerramientaGrafico::Fondo:
       connect(accion, &QAction::triggered, grafico,
-              [grafico, padre] { HerramientasGrafico::ColorFondo(grafico, padre()); });
+              [grafico, &dialogos, padre] { HerramientasGrafico::ColorFondo(grafico, dialogos, padre()); });
       break;
     case HerramientaGrafico::Editor:
       connect(accion, &QAction::triggered, grafico,

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class Grafico;
 
 enum class HerramientaGrafico { Copiar, Guardar, Imprimir, Vista3D, Marcas, Fondo, Editor };
@@ -39,8 +40,9 @@ class BarraHerramientasGrafico : public QToolBar {
   Q_OBJECT
 
  public:
-  BarraHerramientasGrafico(Grafico* grafico, const ConfiguracionBarra& configuracion,
-               QWidget* padre = nullptr);
+  /// dialogos: the program's save, print and colour dialogs.
+  BarraHerramientasGrafico(Grafico* grafico, DialogosCompartidos& dialogos, const ConfiguracionBarra& configuracion,
+                           QWidget* padre = nullptr);
 
   /// The action of a tool; nullptr when the bar leaves it out.
   QAction* Accion(HerramientaGrafico herramienta) const;
@@ -50,8 +52,8 @@ class BarraHerramientasGrafico : public QToolBar {
   /// for tool bars laid out differently (the Gantt chart's). The 3D and
   /// marks actions are checkable and start unchecked; dialogs open over
   /// ventana.
-  static QAction* CreaAccion(HerramientaGrafico herramienta, Grafico* grafico, TextosBarra textos,
-                             QWidget* ventana);
+  static QAction* CreaAccion(HerramientaGrafico herramienta, Grafico* grafico, DialogosCompartidos& dialogos,
+                             TextosBarra textos, QWidget* ventana);
   static QString Hint(HerramientaGrafico herramienta, TextosBarra textos);
   static QIcon Icono(HerramientaGrafico herramienta);
 
@@ -59,6 +61,7 @@ class BarraHerramientasGrafico : public QToolBar {
   QAction* Agrega(HerramientaGrafico herramienta, const QString& nombre);
 
   Grafico* grafico_;
+  DialogosCompartidos& dialogos_;
   ConfiguracionBarra configuracion_;
   QHash<int, QAction*> acciones_;
 };

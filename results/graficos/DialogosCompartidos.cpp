@@ -12,12 +12,6 @@
 
 namespace vorsel {
 
-DialogosCompartidos* DialogosCompartidos::Instancia() {
-  static QPointer<DialogosCompartidos> instancia;
-  if (!instancia) instancia = new DialogosCompartidos(QCoreApplication::instance());
-  return instancia;
-}
-
 DialogosCompartidos::DialogosCompartidos(QObject* padre) : QObject(padre) {
   ultimoFiltro_ = ExportaGrafico::Filtro(FormatoImagen::Svg);
 }

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace vorsel {
 
-/// One set of dialogs for the whole program, so that each remembers the
+/// One set of dialogs for the whole program, made by the main window and
+/// handed to every window with a chart, so that each dialog remembers the
 /// user's last choice wherever it was made: the colour dialog starts on the
 /// last colour chosen (for a chart background or a part's Gantt colour),
 /// the save dialog on the last file name and format, and the print dialog
@@ -26,8 +27,7 @@ class DialogosCompartidos : public QObject {
   Q_OBJECT
 
  public:
-  /// The program's dialogs, made on first use and owned by the application.
-  static DialogosCompartidos* Instancia();
+  explicit DialogosCompartidos(QObject* padre = nullptr);
   ~DialogosCompartidos() override;
 
   /// Shows the colour dialog on the last colour chosen (black before any).
@@ -54,8 +54,6 @@ class DialogosCompartidos : public QObject {
   QPrinter* Impresora();
 
  private:
-  explicit DialogosCompartidos(QObject* padre);
-
   QColor ultimoColor_ = Qt::black;
   QPointer<QObject> contextoColor_;
   ElegirColor elegirColor_;

@@ -17,10 +17,10 @@ void HerramientasGrafico::CopiaGrafico(Grafico* grafico) {
   QApplication::clipboard()->setMimeData(ExportaGrafico::DatosPortapapeles(grafico));
 }
 
-bool HerramientasGrafico::GuardaGrafico(Grafico* grafico, QWidget* padre) {
+bool HerramientasGrafico::GuardaGrafico(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre) {
   QString nombre;
   FormatoImagen formato = FormatoImagen::Svg;
-  if (!DialogosCompartidos::Instancia()->PideArchivoGrafico(padre, &nombre, &formato)) return false;
+  if (!dialogos.PideArchivoGrafico(padre, &nombre, &formato)) return false;
   QString error;
   const QString ruta = ExportaGrafico::NombreConExtension(nombre, formato);
   if (!ExportaGrafico::Escribe(grafico, ruta, formato, &error)) {
@@ -30,11 +30,10 @@ bool HerramientasGrafico::GuardaGrafico(Grafico* grafico, QWidget* padre) {
   return true;
 }
 
-bool HerramientasGrafico::ImprimeGrafico(Grafico* grafico, QWidget* padre) {
-  DialogosCompartidos* dialogos = DialogosCompartidos::Instancia();
-  if (!dialogos->PideImpresora(padre)) return false;
+bool HerramientasGrafico::ImprimeGrafico(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre) {
+  if (!dialogos.PideImpresora(padre)) return false;
   QString error;
-  if (!ExportaGrafico::Imprime(grafico, dialogos->Impresora(), &error)) {
+  if (!ExportaGrafico::Imprime(grafico, dialogos.Impresora(), &error)) {
     QMessageBox::warning(padre, tr("Imprimir gráfico"), error);
     return false;
   }
@@ -48,9 +47,9 @@ void HerramientasGrafico::ActivaEtiquetas(Grafico* grafico, bool activas) {
   grafico->replot(QCustomPlot::rpQueuedReplot);
 }
 
-bool HerramientasGrafico::ColorFondo(Grafico* grafico, QWidget* padre) {
+bool HerramientasGrafico::ColorFondo(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre) {
   QColor color;
-  if (!DialogosCompartidos::Instancia()->PideColor(padre, &color)) return false;
+  if (!dialogos.PideColor(padre, &color)) return false;
   grafico->PonerColorFondo(color);
   return true;
 }

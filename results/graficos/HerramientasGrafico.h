@@ -8,10 +8,11 @@ class QWidget;
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class Grafico;
 
 /// Each command acts on the chart it is given only; the dialogs it shows
-/// are the program's shared ones. Cancelling a dialog changes nothing.
+/// are the program's shared ones, which the caller passes. Cancelling a dialog changes nothing.
 class HerramientasGrafico {
   Q_DECLARE_TR_FUNCTIONS(HerramientasGrafico)
 
@@ -22,14 +23,14 @@ class HerramientasGrafico {
   /// extension is appended unless the name already ends in it, and an
   /// existing file is replaced. A failure is shown in a message box.
   /// True when a file was written.
-  static bool GuardaGrafico(Grafico* grafico, QWidget* padre);
+  static bool GuardaGrafico(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre);
   /// Print dialog, then the chart alone on one page. True when printed.
-  static bool ImprimeGrafico(Grafico* grafico, QWidget* padre);
+  static bool ImprimeGrafico(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre);
   static void Activa3D(Grafico* grafico, bool activa);
   /// Shows or hides the marks of every series the chart holds now.
   static void ActivaEtiquetas(Grafico* grafico, bool activas);
   /// Colour dialog, then the chart's background. True when changed.
-  static bool ColorFondo(Grafico* grafico, QWidget* padre);
+  static bool ColorFondo(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre);
   /// The chart editor, modal; its changes last as long as the chart.
   static void EditaGrafico(Grafico* grafico, QWidget* padre);
   /// Puts the bars of every series side by side, or each at its own X over

@@ -7,12 +7,12 @@
 
 namespace vorsel {
 
-PanelGrafico::PanelGrafico(const QString& nombreGrafico, const ConfiguracionBarra& configuracion,
-                           QWidget* padre)
+PanelGrafico::PanelGrafico(const QString& nombreGrafico, DialogosCompartidos& dialogos,
+                           const ConfiguracionBarra& configuracion, QWidget* padre)
     : QWidget(padre) {
   grafico_ = new Grafico(this);
   grafico_->setObjectName(nombreGrafico);
-  barra_ = new BarraHerramientasGrafico(grafico_, configuracion, this);
+  barra_ = new BarraHerramientasGrafico(grafico_, dialogos, configuracion, this);
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(0, 0, 0, 0);
   capas->setSpacing(0);

@@ -8,6 +8,7 @@
 
 namespace vorsel {
 
+class DialogosCompartidos;
 class Grafico;
 
 /// The tool bar and, filling the rest, the chart it acts on.
@@ -16,7 +17,7 @@ class PanelGrafico : public QWidget {
 
  public:
   /// nombreGrafico is the chart's object name (Chart1, Chart2...).
-  PanelGrafico(const QString& nombreGrafico, const ConfiguracionBarra& configuracion,
+  PanelGrafico(const QString& nombreGrafico, DialogosCompartidos& dialogos, const ConfiguracionBarra& configuracion,
                QWidget* padre = nullptr);
 
   Grafico* GraficoPanel() const { return grafico_; }

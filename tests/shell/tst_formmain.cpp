@@ -30,6 +30,7 @@
 #include "shell/AccionesMain.h"
 #include "shell/BarraOrdenEventos.h"
 #include "shell/FormMain.h"
+#include "results/graficos/Grafico.h"
 #include "shell/Programa.h"
 #include "results/calculo/VentanasCalculo.h"
 #include "shell/OrdenesMain.h"
@@ -716,6 +717,19 @@ void PruebaFormMain::colorDePieza() {
   boton->click();  // cancelled
   QCOMPARE(dialogos_->coloresIniciales, (QList<QColor>{Qt::black, QColor(0, 0, 255)}));
   QCOMPARE(BaseDatosPrueba::Columna("SELECT ColorGantt FROM Piezas ORDER BY rowid").value(1), QVariant(0xFF0000));
+
+  // A chart's background button asks the same dialog, which the window
+  // handed to its charts: the load chart's opens on blue, and its choice is
+  // where the part colour starts next.
+  auto* grafico = ventana_->findChild<Grafico*>(QStringLiteral("Chart2"));
+  auto* fondo = ventana_->findChild<QToolButton*>(QStringLiteral("ToolButton30"));
+  QVERIFY(grafico && fondo);
+  dialogos_->colores << QColor(0, 128, 0);
+  fondo->click();
+  QCOMPARE(grafico->ColorFondo(), QColor(0, 128, 0));
+  boton->click();  // cancelled
+  QCOMPARE(dialogos_->coloresIniciales,
+           (QList<QColor>{Qt::black, QColor(0, 0, 255), QColor(0, 0, 255), QColor(0, 128, 0)}));
 }
 
 // A command that fails shows its message; the window goes on with its

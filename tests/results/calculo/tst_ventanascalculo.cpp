@@ -28,6 +28,7 @@
 #include "results/gantt/PanelGantt.h"
 #include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/SerieBarras.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 using namespace vorsel::prueba;
@@ -41,7 +42,7 @@ const QLocale kEn(QLocale::English, QLocale::UnitedStates);
 
 /// The main window's side of a calculation on a fresh database.
 struct Entorno {
-  explicit Entorno(const DatosProblema& datos) : base(datos), calculo(dialogos, &modelos, &ventana) {
+  explicit Entorno(const DatosProblema& datos) : base(datos), calculo(dialogos, graficos, &modelos, &ventana) {
     listo = base.Lista() && modelos.ReabrirTablas(&error);
     if (!base.Lista()) error = base.Error();
     calculo.PonerGantt([this] { return gantt; });
@@ -66,6 +67,7 @@ struct Entorno {
   QWidget ventana;
   ModelosDatos modelos;
   DialogosPrueba dialogos;
+  DialogosCompartidos graficos;
   VentanasCalculo calculo;
   bool gantt = true;
   bool listo = false;

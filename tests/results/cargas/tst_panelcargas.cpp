@@ -10,6 +10,7 @@
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/TickerEtiquetas.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 
@@ -41,6 +42,8 @@ class TestPanelCargas : public QObject {
   void etiquetasDelEje_data();
   void etiquetasDelEje();
   void refrescar();
+ private:
+  DialogosCompartidos graficos_;
 };
 
 void TestPanelCargas::aspecto_data() {
@@ -61,7 +64,7 @@ void TestPanelCargas::aspecto() {
   QFETCH(DefinicionPanelCargas, definicion);
   QFETCH(QString, titulo);
   QFETCH(QStringList, botones);
-  PanelCargas panel(definicion);
+  PanelCargas panel(definicion, graficos_);
   Grafico* grafico = panel.GraficoPanel();
   QCOMPARE(grafico->objectName(), definicion.nombreGrafico);
   QCOMPARE(grafico->Titulo(), titulo);
@@ -104,7 +107,7 @@ void TestPanelCargas::rellena() {
   QFETCH(QStringList, etiquetas);
   QFETCH(QList<double>, valores);
   QFETCH(double, total);
-  PanelCargas panel(DefinicionPanelCargas::Maquinas());
+  PanelCargas panel(DefinicionPanelCargas::Maquinas(), graficos_);
   QCOMPARE(panel.Rellena(Cargas(QStringLiteral("CodMaquina"), filas)), total);
 
   const auto& puntos = panel.Serie()->Puntos();
@@ -122,7 +125,7 @@ void TestPanelCargas::rellena() {
 
 // A new fill replaces the bars; it does not add to them.
 void TestPanelCargas::rellenarDeNuevo() {
-  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  PanelCargas panel(DefinicionPanelCargas::Piezas(), graficos_);
   const ResultadoConsulta piezas = Cargas(QStringLiteral("CodPieza"), {{"A", 25.0}, {"B", 20.0}});
   QCOMPARE(panel.Rellena(piezas), 45.0);
   QCOMPARE(panel.Rellena(piezas), 45.0);
@@ -151,7 +154,7 @@ void TestPanelCargas::etiquetasDelEje() {
   QFETCH(int, saltoMaximo);
   Filas filas;
   for (int i = 1; i <= barras; ++i) filas.append({QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 10.0 * i});
-  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  PanelCargas panel(DefinicionPanelCargas::Piezas(), graficos_);
   panel.Rellena(Cargas(QStringLiteral("CodPieza"), filas));
   panel.resize(tamano);
   panel.show();
@@ -167,7 +170,7 @@ void TestPanelCargas::etiquetasDelEje() {
 }
 
 void TestPanelCargas::refrescar() {
-  PanelCargas panel(DefinicionPanelCargas::Piezas());
+  PanelCargas panel(DefinicionPanelCargas::Piezas(), graficos_);
   QSignalSpy pedido(&panel, &PanelCargas::refrescoPedido);
   panel.Barra()->actions().first()->trigger();
   QCOMPARE(pedido.count(), 1);

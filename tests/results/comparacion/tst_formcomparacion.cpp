@@ -20,6 +20,7 @@
 #include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 
@@ -127,6 +128,8 @@ class TestFormComparacion : public QObject {
   void exportarDesdeElMenu();
   void tituloYDesactualizada();
   void barraDelGrafico();
+ private:
+  DialogosCompartidos graficos_;
 };
 
 void TestFormComparacion::initTestCase() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
@@ -220,7 +223,7 @@ void TestFormComparacion::ordenarConElRatonConservaElMejor_data() {
 void TestFormComparacion::ordenarConElRatonConservaElMejor() {
   QFETCH(int, medida);
   const Comparacion c = Cuatro();
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(c);
   ventana.show();
   QVERIFY(QTest::qWaitForWindowExposed(&ventana));
@@ -252,7 +255,7 @@ void TestFormComparacion::ordenarConElRatonConservaElMejor() {
 // best bars in the highlight colour; no bar for a row without a value. The
 // chart shows the measure of the current cell, or the one chosen above it.
 void TestFormComparacion::graficoSigueALaTabla() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(Cuatro());
   ventana.show();
   QVERIFY(QTest::qWaitForWindowExposed(&ventana));
@@ -290,7 +293,7 @@ void TestFormComparacion::graficoSigueALaTabla() {
 
 // A measure without meaning for every rule: no bars, and the chart says why.
 void TestFormComparacion::graficoSinValores() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(SinPedidos());
   ventana.PonerMedidaGrafico(int(M::RetrasoMaximo));
   QVERIFY(ventana.GraficoMedida()->Serie()->Puntos().isEmpty());
@@ -303,7 +306,7 @@ void TestFormComparacion::graficoSinValores() {
 // A double click on a row, the button and the pop-up menu each ask once for
 // the rule of that row, after sorting too, the random rule with its seed.
 void TestFormComparacion::calcularConLaRegla() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(Cuatro());
   ventana.show();
   QVERIFY(QTest::qWaitForWindowExposed(&ventana));
@@ -330,7 +333,7 @@ void TestFormComparacion::calcularConLaRegla() {
 }
 
 void TestFormComparacion::exportarDesdeElMenu() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(Cuatro());
   QSignalSpy exportar(&ventana, &FormComparacion::exportarSolicitado);
   QCOMPARE(ventana.AccionExportar()->text(), QStringLiteral("Exportar a texto"));
@@ -343,7 +346,7 @@ void TestFormComparacion::exportarDesdeElMenu() {
 // The title names the problem and the time of the run. An outdated
 // comparison keeps its figures under the notice; a new run clears it.
 void TestFormComparacion::tituloYDesactualizada() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   ventana.Establecer(Cuatro());
   ventana.show();
   QCOMPARE(ventana.windowTitle(), QStringLiteral("Comparación de reglas — taller.tlx — 2/3/2026 9:05:07"));
@@ -368,7 +371,7 @@ void TestFormComparacion::tituloYDesactualizada() {
 
 // The chart has the tool bar of every chart of the program.
 void TestFormComparacion::barraDelGrafico() {
-  FormComparacion ventana;
+  FormComparacion ventana(graficos_);
   BarraHerramientasGrafico* barra = ventana.GraficoMedida()->Barra();
   using H = HerramientaGrafico;
   for (H h : {H::Copiar, H::Guardar, H::Imprimir, H::Vista3D, H::Marcas, H::Fondo, H::Editor}) {

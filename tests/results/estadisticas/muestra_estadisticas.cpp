@@ -13,6 +13,7 @@
 #include "results/estadisticas/TFormEstadisticasGraf.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/PanelGrafico.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << error << '\n';
     return 1;
   }
-  vorsel::TFormEstadisticasGraf ventana;
+  vorsel::DialogosCompartidos graficos;
+  vorsel::TFormEstadisticasGraf ventana(graficos);
   ventana.Paginas()->setCurrentIndex(args.value(2, QStringLiteral("0")).toInt());
   ventana.setGeometry(ventana.screen()->availableGeometry());
   ventana.showMaximized();

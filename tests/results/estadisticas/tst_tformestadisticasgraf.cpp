@@ -18,6 +18,7 @@
 #include "results/graficos/PanelGrafico.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/SerieLineas.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 using prueba::BaseEjemplo;
@@ -60,6 +61,8 @@ class TestFormEstadisticasGraf : public QObject {
   void duracionQueFalla();
   void piezaBorradaSinHueco();
   void cerrar();
+ private:
+  DialogosCompartidos graficos_;
 };
 
 void TestFormEstadisticasGraf::paginasYGraficos_data() {
@@ -84,7 +87,7 @@ void TestFormEstadisticasGraf::paginasYGraficos() {
   QFETCH(QString, grafico);
   QFETCH(QString, tituloGrafico);
   QFETCH(bool, leyenda);
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   QCOMPARE(ventana.windowTitle(), QStringLiteral("Estadísticas gráficas"));
   QCOMPARE(ventana.Paginas()->count(), 5);
   QCOMPARE(ventana.Paginas()->currentIndex(), 0);
@@ -132,7 +135,7 @@ void TestFormEstadisticasGraf::barras() {
   QFETCH(QStringList, nombres);
   QFETCH(bool, marcasAbajo);
   QFETCH(bool, editorConHint);
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   QWidget* panel = ventana.Panel(pagina);
   const QStringList hints = {"Copiar gráfico",    "Guardar gráfico",   "Imprimir gráfico",
                              "Activar 3D",        "Activar etiquetas", "Color fondo",
@@ -168,7 +171,7 @@ void TestFormEstadisticasGraf::ejemploResuelto() {
   QVERIFY2(base.Problema(), qPrintable(base.Error()));
   QVERIFY2(base.Calculo(), qPrintable(base.Error()));
 
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   QSignalSpy duracion(&ventana, &TFormEstadisticasGraf::DuracionProgramaLeida);
   ventana.show();
   QCOMPARE(duracion.count(), 1);
@@ -219,7 +222,7 @@ void TestFormEstadisticasGraf::ejemploResuelto() {
 void TestFormEstadisticasGraf::tiemposEsperaCambiaColocacionCon3D() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   Grafico* g = ventana.Chart4();
   auto* boton = ventana.Panel(3)->findChild<QToolButton*>(QStringLiteral("TB3DTE"));
@@ -241,7 +244,7 @@ void TestFormEstadisticasGraf::tiemposEsperaCambiaColocacionCon3D() {
 void TestFormEstadisticasGraf::logVacioAbreConNota() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema(), qPrintable(base.Error()));
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   QVERIFY(ventana.isVisible());
   QVERIFY(ventana.SeriesOcupacionMaquina()->Puntos().isEmpty());
@@ -256,7 +259,7 @@ void TestFormEstadisticasGraf::cargasDeLaPaginaDeCargas() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
   // The load page's last result, older than the tables: it is what counts.
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerCargasMaquina(prueba::Filas({"CodMaquina", "Carga"}, {{"M1", 70.0}}));
   ventana.show();
   QCOMPARE(Texto(ventana.SeriesOcupacionMaquina()->Puntos()), (QStringList{P(1, 2.0, "M1")}));
@@ -266,7 +269,7 @@ void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
   int llamadas = 0;
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerLectorDuracion([&llamadas](FechaHora* inicio, FechaHora* fin, QString*) {
     ++llamadas;
     *inicio = Hora(8, 0);
@@ -284,7 +287,7 @@ void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
 void TestFormEstadisticasGraf::duracionQueFalla() {
   BaseEjemplo base;
   QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerLectorDuracion([](FechaHora*, FechaHora*, QString* error) {
     *error = QStringLiteral("sin base de datos");
     return false;
@@ -307,7 +310,7 @@ void TestFormEstadisticasGraf::piezaBorradaSinHueco() {
   // only one part row, so its rows have no slot.
   QVERIFY2(base.Sql(QStringLiteral("DELETE FROM Piezas WHERE CodPieza = 'A'")),
            qPrintable(base.Error()));
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   QVERIFY(ventana.SeriesTiemposEspera().isEmpty());
   QCOMPARE(ventana.SeriesBuffers().size(), 2);
@@ -316,7 +319,7 @@ void TestFormEstadisticasGraf::piezaBorradaSinHueco() {
 void TestFormEstadisticasGraf::cerrar() {
   BaseEjemplo base;
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
-  TFormEstadisticasGraf ventana;
+  TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   auto* boton = ventana.findChild<QToolButton*>(QStringLiteral("ToolButton1"));
   QVERIFY(boton);

@@ -15,6 +15,7 @@
 #include "results/gantt/PanelGantt.h"
 #include "results/gantt/PlotGantt.h"
 #include "results/gantt/VistaGantt.h"
+#include "results/graficos/DialogosCompartidos.h"
 #include "results/graficos/ExportaGrafico.h"
 
 using namespace vorsel;
@@ -112,6 +113,9 @@ class TestGanttPedidos : public QObject {
   void desplazamientoFilas();
   void svgDentroDelArea_data();
   void svgDentroDelArea();
+
+ private:
+  DialogosCompartidos graficos_;
 };
 
 // One row per order by IdPedido, also for an order without tasks and for
@@ -311,7 +315,7 @@ void TestGanttPedidos::pedidoSinTareas() {
 // The toggle keeps the time range the user zoomed to, both ways; it is one
 // pair of exclusive buttons.
 void TestGanttPedidos::alternarConservaZoom() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   QVERIFY(MuestraEjemplo(panel));
   GraficoGantt* grafico = panel.Grafico();
 

@@ -17,6 +17,7 @@
 #include "results/gantt/PanelGantt.h"
 #include "results/gantt/PlotGantt.h"
 #include "results/gantt/VistaGantt.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 using namespace vorsel::prueba;
@@ -66,6 +67,8 @@ class TestPanelGantt : public QObject {
   void panelPrograma();
   void ventanaGantt();
   void pantallaCompletaSinBase();
+ private:
+  DialogosCompartidos graficos_;
 };
 
 // The Gantt page and the Gantt window share the tool bar; only the first
@@ -84,8 +87,8 @@ void TestPanelGantt::barraInicial() {
   QFETCH(QString, primero);
   QFETCH(QString, pistaPrimero);
   QFETCH(bool, ajustarAbajo);
-  PanelGantt panel;
-  FormGantt formulario;
+  PanelGantt panel(graficos_);
+  FormGantt formulario(graficos_);
   BarraHerramientasGantt* barra = ventana ? formulario.Barra() : panel.Barra();
   VistaGantt* vista = ventana ? formulario.Vista() : panel.Vista();
 
@@ -133,7 +136,7 @@ void TestPanelGantt::barraInicial() {
 }
 
 void TestPanelGantt::lecturaInicial() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   for (const auto& [nombre, texto] : {std::pair{"CodMaq", "CodMaq"}, {"CodPieza", "CodPieza"},
                                       {"CodTarea", "CodTarea"}, {"LInicio", "0"}, {"LFin", "0"},
                                       {"LIniP", "0"}, {"LFinP", "0"}, {"LDP", "0"}})
@@ -151,7 +154,7 @@ void TestPanelGantt::lecturaRaton_data() {
 void TestPanelGantt::lecturaRaton() {
   QFETCH(QLocale, locale);
   QLocale::setDefault(locale);
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.resize(1000, 700);
   panel.PonerTareas(Ejemplo());
   panel.show();
@@ -218,7 +221,7 @@ void TestPanelGantt::aumentaDisminuye_data() {
 void TestPanelGantt::aumentaDisminuye() {
   QFETCH(QStringList, botones);
   QFETCH(QSize, tamano);
-  FormGantt formulario;
+  FormGantt formulario(graficos_);
   formulario.resize(700, 500);
   formulario.show();
   QVERIFY(QTest::qWaitForWindowExposed(&formulario));
@@ -233,7 +236,7 @@ void TestPanelGantt::aumentaDisminuye() {
 // On the page the chart fills its box with the button up; the first click
 // puts it down with no change, the next leaves the chart at its size.
 void TestPanelGantt::ajustarAPanel() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.resize(900, 600);
   panel.show();
   QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -265,7 +268,7 @@ void TestPanelGantt::ajustarAPanel() {
 // at 00:00 of it; down again: the automatic range and the field hidden.
 void TestPanelGantt::maximoAutomatico() {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.PonerTareas(Ejemplo());
   BarraHerramientasGantt* barra = panel.Barra();
   GraficoGantt* grafico = panel.Grafico();
@@ -295,7 +298,7 @@ void TestPanelGantt::maximoAutomatico() {
 }
 
 void TestPanelGantt::altoBarras() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.Barra()->AltoBarras()->setValue(20);
   QCOMPARE(panel.Grafico()->Barras()->AltoBarra(), 20);
   panel.Barra()->AltoBarras()->setValue(0);
@@ -305,7 +308,7 @@ void TestPanelGantt::altoBarras() {
 // "Activar 3D" gives the bars and the plotting area their depth, or takes
 // it away.
 void TestPanelGantt::vista3D() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.resize(900, 600);
   panel.PonerTareas(Ejemplo());
   GraficoGantt* grafico = panel.Grafico();
@@ -360,7 +363,7 @@ void TestPanelGantt::lecturaPedido() {
   QFETCH(QStringList, textos);
   QFETCH(double, entrega);
   QLocale::setDefault(locale);
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   QVERIFY(MuestraEjemplo(panel));
   if (porPedido) panel.Barra()->Accion("TBPorPedido")->trigger();
   GraficoGantt* grafico = panel.Grafico();
@@ -406,7 +409,7 @@ void TestPanelGantt::textoRetraso() {
 // The task grid beside the chart follows: the panel names the task under
 // the mouse, once per task, and the task clicked, every time.
 void TestPanelGantt::tareaElegida() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   QVERIFY(MuestraEjemplo(panel));
   GraficoGantt* grafico = panel.Grafico();
   QSignalSpy elegidas(&panel, &PanelGantt::tareaElegida);
@@ -428,7 +431,7 @@ void TestPanelGantt::tareaElegida() {
 // "Resaltar pedidos retrasados" reaches the chart by machine and is of no
 // use by order, where late orders always stand out.
 void TestPanelGantt::resaltarRetrasados() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.PonerTareas(Ejemplo(), PedidosEjemplo());
   QAction* resaltar = panel.Barra()->Accion("TBRetrasados");
   const PlotGantt* barras = panel.Grafico()->Barras();
@@ -452,7 +455,7 @@ void TestPanelGantt::resaltarRetrasados() {
 }
 
 void TestPanelGantt::panelPrograma() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   panel.MuestraDuracionPrograma(QStringLiteral("15/03/2023 8:00:00"), QStringLiteral("15/03/2023 8:35:00"),
                                 QStringLiteral("35 min"));
   QCOMPARE(Texto(&panel, "LIniP"), QStringLiteral("15/03/2023 8:00:00"));
@@ -470,7 +473,7 @@ void TestPanelGantt::panelPrograma() {
 
 // The window holds the same chart and closes from its first button.
 void TestPanelGantt::ventanaGantt() {
-  FormGantt formulario;
+  FormGantt formulario(graficos_);
   QCOMPARE(formulario.windowTitle(), QStringLiteral("Gantt"));
   formulario.PonerTareas(Ejemplo());
   QCOMPARE(formulario.Vista()->Grafico()->Tareas().size(), std::size_t(4));
@@ -485,7 +488,7 @@ void TestPanelGantt::ventanaGantt() {
 
 // Without a database the window is not opened and the reason is given.
 void TestPanelGantt::pantallaCompletaSinBase() {
-  PanelGantt panel;
+  PanelGantt panel(graficos_);
   QSignalSpy error(&panel, &PanelGantt::errorLectura);
   panel.Barra()->Accion("ToolButton38")->trigger();
   QCOMPARE(error.count(), 1);

@@ -9,6 +9,7 @@
 #include "results/graficos/Grafico.h"
 #include "results/graficos/SerieBarras.h"
 #include "results/graficos/SerieLineas.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 
@@ -48,6 +49,8 @@ class TestBarraHerramientasGrafico : public QObject {
   void marcasDeTodasLasSeries();
   void manejador3DPropio();
   void accionSuelta();
+ private:
+  DialogosCompartidos graficos_;
 };
 
 void TestBarraHerramientasGrafico::hints_data() {
@@ -67,7 +70,7 @@ void TestBarraHerramientasGrafico::hints() {
   QFETCH(TextosBarra, textos);
   QFETCH(QStringList, hints);
   Grafico g;
-  BarraHerramientasGrafico barra(&g, Completa(textos));
+  BarraHerramientasGrafico barra(&g, graficos_, Completa(textos));
   barra.resize(barra.sizeHint());
   barra.show();
   const QStringList nombres = {"ToolButton5", "ToolButton6", "ToolButton7", "TB3Dp",
@@ -97,7 +100,7 @@ void TestBarraHerramientasGrafico::botonesOmitidos() {
   c.marcas.clear();
   c.editor.clear();
   Grafico g;
-  BarraHerramientasGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, graficos_, c);
   QVERIFY(!barra.Accion(HerramientaGrafico::Marcas));
   QVERIFY(!barra.Accion(HerramientaGrafico::Editor));
   QVERIFY(barra.Accion(HerramientaGrafico::Fondo));
@@ -114,7 +117,7 @@ void TestBarraHerramientasGrafico::estadoInicial3D() {
   Grafico g;
   ConfiguracionBarra c = Completa(TextosBarra::Estadisticas);
   c.vista3DAbajo = abajo;
-  BarraHerramientasGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, graficos_, c);
   QCOMPARE(barra.Accion(HerramientaGrafico::Vista3D)->isChecked(), abajo);
   QCOMPARE(g.Vista3D(), abajo);
   barra.Boton(HerramientaGrafico::Vista3D)->click();
@@ -126,7 +129,7 @@ void TestBarraHerramientasGrafico::marcasDeTodasLasSeries() {
   Grafico g;
   ConfiguracionBarra c = Completa(TextosBarra::Estadisticas);
   c.marcasAbajo = false;
-  BarraHerramientasGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, graficos_, c);
   QList<SerieLineas*> maquinas;
   for (const char* m : {"M1", "M2", "M3"}) maquinas << g.AgregaSerieLineas(QLatin1String(m));
   QToolButton* marcas = barra.Boton(HerramientaGrafico::Marcas);
@@ -145,7 +148,7 @@ void TestBarraHerramientasGrafico::manejador3DPropio() {
     QCOMPARE(grafico, &g);
     llamadas << on;
   };
-  BarraHerramientasGrafico barra(&g, c);
+  BarraHerramientasGrafico barra(&g, graficos_, c);
   QCOMPARE(llamadas, QList<bool>{true});  // the starting state
   QVERIFY(!g.Vista3D());                  // only the handler runs
   barra.Boton(HerramientaGrafico::Vista3D)->click();
@@ -155,7 +158,7 @@ void TestBarraHerramientasGrafico::manejador3DPropio() {
 void TestBarraHerramientasGrafico::accionSuelta() {
   Grafico g;
   QWidget ventana;
-  QAction* a = BarraHerramientasGrafico::CreaAccion(HerramientaGrafico::Vista3D, &g,
+  QAction* a = BarraHerramientasGrafico::CreaAccion(HerramientaGrafico::Vista3D, &g, graficos_,
                                         TextosBarra::VentanaPrincipal, &ventana);
   QCOMPARE(a->toolTip(), QStringLiteral("Activar 3D"));
   QVERIFY(a->isCheckable() && !a->isChecked());

@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "DialogoModal.h"
-#include "results/graficos/DialogosCompartidos.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/HerramientasGrafico.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 using prueba::AlAbrirse;
@@ -15,19 +15,13 @@ class TestDialogosCompartidos : public QObject {
   Q_OBJECT
 
  private slots:
-  void unaSolaInstancia();
   void colorRecordado();
   void dialogoDeColorDelPrograma();
 };
 
-void TestDialogosCompartidos::unaSolaInstancia() {
-  QCOMPARE(DialogosCompartidos::Instancia(), DialogosCompartidos::Instancia());
-  QCOMPARE(DialogosCompartidos::Instancia()->Impresora(),
-           DialogosCompartidos::Instancia()->Impresora());
-}
-
 void TestDialogosCompartidos::colorRecordado() {
-  DialogosCompartidos* dialogos = DialogosCompartidos::Instancia();
+  DialogosCompartidos compartidos;
+  DialogosCompartidos* dialogos = &compartidos;
   QCOMPARE(dialogos->UltimoColor(), QColor(Qt::black));  // before any choice
 
   // Background of one chart (a statistics chart, say).
@@ -36,7 +30,7 @@ void TestDialogosCompartidos::colorRecordado() {
     d->setCurrentColor(QColor(0x33, 0x66, 0x99));
     d->accept();
   });
-  QVERIFY(HerramientasGrafico::ColorFondo(&estadisticas, nullptr));
+  QVERIFY(HerramientasGrafico::ColorFondo(&estadisticas, compartidos, nullptr));
   QCOMPARE(estadisticas.ColorFondo(), QColor(0x33, 0x66, 0x99));
 
   // Another chart's dialog (a load chart) opens on that colour; cancel
@@ -48,7 +42,7 @@ void TestDialogosCompartidos::colorRecordado() {
     d->setCurrentColor(Qt::red);
     d->reject();
   });
-  QVERIFY(!HerramientasGrafico::ColorFondo(&cargas, nullptr));
+  QVERIFY(!HerramientasGrafico::ColorFondo(&cargas, compartidos, nullptr));
   QCOMPARE(inicial, QColor(0x33, 0x66, 0x99));
   QVERIFY(!cargas.FondoPropio());
   QCOMPARE(dialogos->UltimoColor(), QColor(0x33, 0x66, 0x99));
@@ -66,12 +60,13 @@ void TestDialogosCompartidos::colorRecordado() {
     inicial = d->currentColor();
     d->reject();
   });
-  HerramientasGrafico::ColorFondo(&cargas, nullptr);
+  HerramientasGrafico::ColorFondo(&cargas, compartidos, nullptr);
   QCOMPARE(inicial, QColor(0x00, 0x80, 0x00));
 }
 
 void TestDialogosCompartidos::dialogoDeColorDelPrograma() {
-  DialogosCompartidos* dialogos = DialogosCompartidos::Instancia();
+  DialogosCompartidos compartidos;
+  DialogosCompartidos* dialogos = &compartidos;
   QList<QColor> respuestas = {QColor(Qt::cyan)};
   int preguntas = 0;
   {
@@ -82,9 +77,9 @@ void TestDialogosCompartidos::dialogoDeColorDelPrograma() {
       return respuestas.takeFirst();
     });
     Grafico g;
-    QVERIFY(HerramientasGrafico::ColorFondo(&g, nullptr));
+    QVERIFY(HerramientasGrafico::ColorFondo(&g, compartidos, nullptr));
     QCOMPARE(g.ColorFondo(), QColor(Qt::cyan));
-    QVERIFY(!HerramientasGrafico::ColorFondo(&g, nullptr));  // cancelled
+    QVERIFY(!HerramientasGrafico::ColorFondo(&g, compartidos, nullptr));  // cancelled
     QCOMPARE(g.ColorFondo(), QColor(Qt::cyan));
     QCOMPARE(preguntas, 2);
     QCOMPARE(dialogos->UltimoColor(), QColor(Qt::cyan));
@@ -92,7 +87,7 @@ void TestDialogosCompartidos::dialogoDeColorDelPrograma() {
   // Once that window is gone the charts use their own dialog again.
   AlAbrirse<QColorDialog>([](QColorDialog* d) { d->reject(); });
   Grafico g;
-  QVERIFY(!HerramientasGrafico::ColorFondo(&g, nullptr));
+  QVERIFY(!HerramientasGrafico::ColorFondo(&g, compartidos, nullptr));
   QCOMPARE(preguntas, 2);
 }
 

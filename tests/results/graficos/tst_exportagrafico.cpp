@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "DialogoModal.h"
-#include "results/graficos/DialogosCompartidos.h"
 #include "results/graficos/ExportaGrafico.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/HerramientasGrafico.h"
 #include "results/graficos/SerieBarras.h"
+#include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
 using prueba::AlAbrirse;
@@ -154,6 +154,7 @@ void TestExportaGrafico::guardaConElDialogo_data() {
 }
 
 void TestExportaGrafico::guardaConElDialogo() {
+  DialogosCompartidos dialogos;
   QFETCH(QString, tecleado);
   QFETCH(FormatoImagen, formato);
   QFETCH(QString, escrito);
@@ -165,7 +166,7 @@ void TestExportaGrafico::guardaConElDialogo() {
     d->selectFile(ruta);
     static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept() checks the name
   });
-  QVERIFY(HerramientasGrafico::GuardaGrafico(&c.g, nullptr));
+  QVERIFY(HerramientasGrafico::GuardaGrafico(&c.g, dialogos, nullptr));
   CompruebaArchivo(dir.filePath(escrito), formato, c.g.size());
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{escrito});
 
@@ -176,19 +177,20 @@ void TestExportaGrafico::guardaConElDialogo() {
     filtro = d->selectedNameFilter();
     d->reject();
   });
-  QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, nullptr));
+  QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, dialogos, nullptr));
   QCOMPARE(nombre, ruta);
   QCOMPARE(filtro, ExportaGrafico::Filtro(formato));
 }
 
 void TestExportaGrafico::guardarCancelado() {
+  DialogosCompartidos dialogos;
   GraficoDePrueba c;
   QTemporaryDir dir;
   AlAbrirse<QFileDialog>([&](QFileDialog* d) {
     d->selectFile(dir.filePath(QStringLiteral("nada")));
     d->reject();
   });
-  QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, nullptr));
+  QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, dialogos, nullptr));
   QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -238,14 +240,15 @@ void TestExportaGrafico::imprimeUnaPagina() {
 }
 
 void TestExportaGrafico::imprimirCancelado() {
+  DialogosCompartidos dialogos;
   GraficoDePrueba c;
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("impreso.pdf"));
-  QPrinter* impresora = DialogosCompartidos::Instancia()->Impresora();
+  QPrinter* impresora = dialogos.Impresora();
   impresora->setOutputFormat(QPrinter::PdfFormat);
   impresora->setOutputFileName(ruta);
   AlAbrirse<QDialog>([](QDialog* d) { d->reject(); });
-  QVERIFY(!HerramientasGrafico::ImprimeGrafico(&c.g, nullptr));
+  QVERIFY(!HerramientasGrafico::ImprimeGrafico(&c.g, dialogos, nullptr));
   QVERIFY(!QFile::exists(ruta));
 }
 
