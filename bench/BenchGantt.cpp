@@ -110,13 +110,14 @@ int main(int argc, char** argv) {
           QString fallo;
           if (LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &filas, &fallo)) LectorTareas::Tareas(filas);
         }));
-  Resultado<DatosGantt> datos = Resultado<DatosGantt>::Fallo(QString());
-  Linea("lectura (ProgTareas, Pedidos, HoraRuta)", Mide([&] { datos = LectorTareas::Leer(); }));
-  if (!datos) {
-    std::fprintf(stderr, "%s\n", qPrintable(datos.error()));
+  DatosGantt datos;
+  bool leido = false;
+  Linea("lectura (ProgTareas, Pedidos, HoraRuta)", Mide([&] { leido = LectorTareas::Leer(&datos, &error); }));
+  if (!leido) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
-  std::printf("%zu tareas, %zu pedidos\n", datos.valor().tareas.size(), datos.valor().pedidos.size());
+  std::printf("%zu tareas, %zu pedidos\n", datos.tareas.size(), datos.pedidos.size());
 
   DialogosCompartidos graficos;
   PanelGantt panel(graficos);
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   GraficoGantt* grafico = panel.Grafico();
   Linea("llenar el gráfico (las dos vistas)", Mide([&] {
-          panel.PonerTareas(std::move(datos.valor().tareas), std::move(datos.valor().pedidos));
+          panel.PonerTareas(std::move(datos.tareas), std::move(datos.pedidos));
           grafico->replot(QCustomPlot::rpImmediateRefresh);
         }));
   Linea("Refrescar completo (lectura y llenado)", Mide([&] {

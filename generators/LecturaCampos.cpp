@@ -10,16 +10,19 @@ QString LecturaCampos::CampoTPMax() { return QStringLiteral("Tiempo preparación
 QString LecturaCampos::CampoTUMin() { return QStringLiteral("Tiempo unitario mínimo"); }
 QString LecturaCampos::CampoTUMax() { return QStringLiteral("Tiempo unitario máximo"); }
 
-Resultado<double> LecturaCampos::LeerNumero(const Formato& formato, const QString& campo,
-                                            const QString& texto) {
-  auto r = formato.LeerNumero(texto.trimmed());
-  if (!r) return Resultado<double>::Fallo(QStringLiteral("%1: %2").arg(campo, r.error()));
-  return r;
+bool LecturaCampos::LeerNumero(const Formato& formato, const QString& campo, const QString& texto, double* valor,
+                               QString* error) {
+  const auto r = formato.LeerNumero(texto.trimmed());
+  if (!r) {
+    if (error) *error = QStringLiteral("%1: %2").arg(campo, r.error());
+    return false;
+  }
+  *valor = r.valor();
+  return true;
 }
 
-Resultado<ParametrosHojaRuta> LecturaCampos::LeerHojaRuta(const TextosHojaRuta& textos,
-                                                          const Formato& formato,
-                                                          int* campoErroneo) {
+bool LecturaCampos::LeerHojaRuta(const TextosHojaRuta& textos, const Formato& formato,
+                                 ParametrosHojaRuta* parametros, QString* error, int* campoErroneo) {
   ParametrosHojaRuta p;
   p.fasesMin = textos.fasesMin;
   p.fasesMax = textos.fasesMax;
@@ -34,38 +37,43 @@ Resultado<ParametrosHojaRuta> LecturaCampos::LeerHojaRuta(const TextosHojaRuta& 
       {CampoTUMax(), &textos.tuMax, &p.tuMax},
   };
   for (int i = 0; i < 4; ++i) {
-    const auto r = LeerNumero(formato, tiempos[i].campo, *tiempos[i].texto);
-    if (!r) {
+    if (!LeerNumero(formato, tiempos[i].campo, *tiempos[i].texto, tiempos[i].destino, error)) {
       if (campoErroneo) *campoErroneo = i;
-      return Resultado<ParametrosHojaRuta>::Fallo(r.error());
+      return false;
     }
-    *tiempos[i].destino = r.valor();
   }
-  return Resultado<ParametrosHojaRuta>::Correcto(p);
+  *parametros = p;
+  return true;
 }
 
-Resultado<double> LecturaCampos::LeerHora(const QString& campo, const QString& texto) {
+bool LecturaCampos::LeerHora(const QString& campo, const QString& texto, double* dia, QString* error) {
   static const QRegularExpression forma(QStringLiteral("^(\\d{1,2}):(\\d{2}):(\\d{2})$"));
   const QString limpio = texto.trimmed();
   const auto m = forma.match(limpio);
   const int h = m.hasMatch() ? m.captured(1).toInt() : -1;
   const int min = m.hasMatch() ? m.captured(2).toInt() : -1;
   const int s = m.hasMatch() ? m.captured(3).toInt() : -1;
-  if (h < 0 || h > 23 || min < 0 || min > 59 || s < 0 || s > 59)
-    return Resultado<double>::Fallo(
-        QStringLiteral("%1: «%2» no es una hora válida; escríbala como hh:mm:ss, de 00:00:00 a "
-                       "23:59:59.")
-            .arg(campo, texto));
-  return Resultado<double>::Correcto((h * 3600.0 + min * 60.0 + s) / 86400.0);
+  if (h < 0 || h > 23 || min < 0 || min > 59 || s < 0 || s > 59) {
+    if (error)
+      *error = QStringLiteral("%1: «%2» no es una hora válida; escríbala como hh:mm:ss, de 00:00:00 a "
+                              "23:59:59.")
+                   .arg(campo, texto);
+    return false;
+  }
+  *dia = (h * 3600.0 + min * 60.0 + s) / 86400.0;
+  return true;
 }
 
-Resultado<FechaHora> LecturaCampos::LeerFechaHora(const QString& campo, const QDate& fecha,
-                                                  const QString& hora) {
-  if (!fecha.isValid())
-    return Resultado<FechaHora>::Fallo(QStringLiteral("%1: la fecha no es válida.").arg(campo));
-  const auto h = LeerHora(campo, hora);
-  if (!h) return Resultado<FechaHora>::Fallo(h.error());
-  return Resultado<FechaHora>::Correcto(DiasDe(fecha) + h.valor());
+bool LecturaCampos::LeerFechaHora(const QString& campo, const QDate& fecha, const QString& hora, FechaHora* valor,
+                                  QString* error) {
+  if (!fecha.isValid()) {
+    if (error) *error = QStringLiteral("%1: la fecha no es válida.").arg(campo);
+    return false;
+  }
+  double dia = 0.0;
+  if (!LeerHora(campo, hora, &dia, error)) return false;
+  *valor = DiasDe(fecha) + dia;
+  return true;
 }
 
 FechaHora LecturaCampos::DiasDe(const QDate& fecha) {

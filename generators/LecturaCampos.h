@@ -7,7 +7,6 @@
 #include <QString>
 
 #include "base/Formato.h"
-#include "base/Resultado.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "vorsel/engine/Tiempo.h"
 
@@ -32,24 +31,27 @@ class LecturaCampos {
   static QString CampoTUMin();
   static QString CampoTUMax();
 
-  /// A number in the user's format; the message starts with the field.
-  static Resultado<double> LeerNumero(const Formato& formato, const QString& campo,
-                                      const QString& texto);
+  // Each reader returns false, with a Spanish message that starts with the
+  // field in *error, when the text does not read; the value is then left
+  // as it was.
+
+  /// A number in the user's format.
+  static bool LeerNumero(const Formato& formato, const QString& campo, const QString& texto, double* valor,
+                         QString* error);
 
   /// The four times, read in the order of the window (set-up minimum and
   /// maximum, unit minimum and maximum); the first bad one gives the error,
   /// and *campoErroneo (if given) its position 0 to 3.
-  static Resultado<ParametrosHojaRuta> LeerHojaRuta(const TextosHojaRuta& textos,
-                                                    const Formato& formato,
-                                                    int* campoErroneo = nullptr);
+  static bool LeerHojaRuta(const TextosHojaRuta& textos, const Formato& formato, ParametrosHojaRuta* parametros,
+                           QString* error, int* campoErroneo = nullptr);
 
   /// A time of day typed as h:mm:ss or hh:mm:ss (hours 0 to 23), as a
   /// fraction of a day.
-  static Resultado<double> LeerHora(const QString& campo, const QString& texto);
+  static bool LeerHora(const QString& campo, const QString& texto, double* dia, QString* error);
 
   /// A date and a time of day as a day count since 30 December 1899.
-  static Resultado<FechaHora> LeerFechaHora(const QString& campo, const QDate& fecha,
-                                            const QString& hora);
+  static bool LeerFechaHora(const QString& campo, const QDate& fecha, const QString& hora, FechaHora* valor,
+                            QString* error);
 
   /// The day count of midnight of a date.
   static FechaHora DiasDe(const QDate& fecha);

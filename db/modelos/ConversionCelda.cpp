@@ -41,55 +41,62 @@ QString ConversionCelda::FormaEsperada(TipoColumna tipo, const Formato& formato)
   return QStringLiteral("un texto");
 }
 
-Resultado<QVariant> ConversionCelda::Leer(const QString& texto, const ColumnaModelo& columna,
-                                          const Formato& formato) {
+bool ConversionCelda::Leer(const QString& texto, const ColumnaModelo& columna, const Formato& formato,
+                           QVariant* valor, QString* error) {
+  const auto falla = [error](const QString& mensaje) {
+    if (error) *error = mensaje;
+    return false;
+  };
   if (columna.tipo == TipoColumna::Texto) {
     if (columna.longitud > 0 && texto.size() > columna.longitud)
-      return Resultado<QVariant>::Fallo(
-          QStringLiteral("La columna %1 admite como mucho %2 caracteres; el texto escrito tiene %3.")
-              .arg(columna.Titulo())
-              .arg(columna.longitud)
-              .arg(texto.size()));
-    return Resultado<QVariant>::Correcto(QVariant(texto));
+      return falla(QStringLiteral("La columna %1 admite como mucho %2 caracteres; el texto escrito tiene %3.")
+                       .arg(columna.Titulo())
+                       .arg(columna.longitud)
+                       .arg(texto.size()));
+    *valor = QVariant(texto);
+    return true;
   }
   const QString limpio = texto.trimmed();
-  if (limpio.isEmpty()) return Resultado<QVariant>::Correcto(QVariant());
+  if (limpio.isEmpty()) {
+    *valor = QVariant();
+    return true;
+  }
   bool ok = false;
-  QVariant valor;
+  QVariant leido;
   switch (columna.tipo) {
     case TipoColumna::Entero:
     case TipoColumna::Autoinc: {
       const auto n = Formato::LeerEntero(limpio);
       ok = n.ok();
-      if (ok) valor = n.valor();
+      if (ok) leido = n.valor();
       break;
     }
     case TipoColumna::Real: {
       const auto x = formato.LeerNumero(limpio);
       ok = x.ok();
-      if (ok) valor = x.valor();
+      if (ok) leido = x.valor();
       break;
     }
     case TipoColumna::FechaHora: {
       const auto f = formato.LeerFechaHora(limpio);
       ok = f.ok();
-      if (ok) valor = RedondeaAlMilisegundo(f.valor());
+      if (ok) leido = RedondeaAlMilisegundo(f.valor());
       break;
     }
     case TipoColumna::Logico: {
       ok = limpio.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
            limpio.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0;
-      if (ok) valor = limpio.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+      if (ok) leido = limpio.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
       break;
     }
     case TipoColumna::Texto:
       break;
   }
   if (!ok)
-    return Resultado<QVariant>::Fallo(
-        QStringLiteral("«%1» no es un valor válido para la columna %2: escriba %3.")
-            .arg(texto, columna.Titulo(), FormaEsperada(columna.tipo, formato)));
-  return Resultado<QVariant>::Correcto(valor);
+    return falla(QStringLiteral("«%1» no es un valor válido para la columna %2: escriba %3.")
+                     .arg(texto, columna.Titulo(), FormaEsperada(columna.tipo, formato)));
+  *valor = leido;
+  return true;
 }
 
 QVariant ConversionCelda::Almacenado(const QVariant& valor, TipoColumna tipo) {

@@ -8,7 +8,6 @@
 
 #include "db/modelos/ColumnaModelo.h"
 #include "base/Formato.h"
-#include "base/Resultado.h"
 
 namespace vorsel {
 
@@ -18,12 +17,12 @@ class ConversionCelda {
   /// date-times as short date and long time, booleans True / False, null empty.
   static QString Texto(const QVariant& valor, TipoColumna tipo, const Formato& formato);
 
-  /// Reads what the user typed into a cell of columna. An empty text is a
-  /// null value. A text that does not convert, or a text longer than the
-  /// column allows, gives a Spanish message that names the column and the
-  /// form expected.
-  static Resultado<QVariant> Leer(const QString& texto, const ColumnaModelo& columna,
-                                  const Formato& formato);
+  /// Reads what the user typed into a cell of columna into *valor. An empty
+  /// text is a null value. A text that does not convert, or a text longer
+  /// than the column allows, returns false with a Spanish message in *error
+  /// that names the column and the form expected.
+  static bool Leer(const QString& texto, const ColumnaModelo& columna, const Formato& formato, QVariant* valor,
+                   QString* error);
 
   /// The value to bind for the database: date-times as whole milliseconds,
   /// booleans as 0 / 1, null stays null.

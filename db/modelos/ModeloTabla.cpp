@@ -307,14 +307,13 @@ bool ModeloTabla::setData(const QModelIndex& index, const QVariant& value, int r
 
   QVariant valor;
   if (value.metaType() == QMetaType::fromType<QString>()) {
-    const auto leido = ConversionCelda::Leer(value.toString(), col, formato_);
-    if (!leido.ok()) {
+    QString error;
+    if (!ConversionCelda::Leer(value.toString(), col, formato_, &valor, &error)) {
       pendiente_.noValidos.insert(c, value.toString());
       EmitirFila(r);
-      emit errorEntrada(leido.error());
+      emit errorEntrada(error);
       return false;
     }
-    valor = leido.valor();
   } else if (col.tipo == TipoColumna::FechaHora && value.isValid() && !value.isNull()) {
     valor = RedondeaAlMilisegundo(value.toDouble());
   } else {
@@ -366,11 +365,13 @@ bool ModeloTabla::GuardarFila(QString* error) {
   if (!pendiente_.noValidos.isEmpty()) {
     // The first column, left to right, whose text does not convert.
     const int c = std::ranges::min(pendiente_.noValidos.keys());
-    const auto leido = ConversionCelda::Leer(pendiente_.noValidos.value(c), columnas_[c], formato_);
+    QVariant valor;
+    QString motivo;
+    ConversionCelda::Leer(pendiente_.noValidos.value(c), columnas_[c], formato_, &valor, &motivo);
     if (error)
       *error = QStringLiteral("La fila no se ha guardado. %1 Corrija el valor o pulse Esc para "
                               "descartar los cambios de la fila.")
-                   .arg(leido.error());
+                   .arg(motivo);
     return false;
   }
   QHash<int, QVariant> valores = pendiente_.valores;

@@ -67,13 +67,12 @@ TextosHojaRuta TFormGeneradorHR::Textos() const {
 
 void TFormGeneradorHR::accept() {
   int erroneo = -1;
-  const auto leidos = LecturaCampos::LeerHojaRuta(Textos(), Formato(), &erroneo);
-  if (!leidos) {
+  QString error;
+  if (!LecturaCampos::LeerHojaRuta(Textos(), Formato(), &parametros_, &error, &erroneo)) {
     QLineEdit* const cajas[] = {TPMin, TPMax, TUMin, TUMax};
-    MostrarError(leidos.error(), erroneo >= 0 && erroneo < 4 ? cajas[erroneo] : nullptr);
+    MostrarError(error, erroneo >= 0 && erroneo < 4 ? cajas[erroneo] : nullptr);
     return;
   }
-  parametros_ = leidos.valor();
   DialogoGenerador::accept();
 }
 

@@ -88,19 +88,16 @@ void TFormGeneradorPedidos::showEvent(QShowEvent* evento) {
 }
 
 void TFormGeneradorPedidos::accept() {
-  const auto desde = LecturaCampos::LeerFechaHora(tr("Desde"), DesdeF->date(), DesdeH->text());
-  if (!desde) {
-    MostrarError(desde.error(), DesdeH);
-    return;
-  }
-  const auto hasta = LecturaCampos::LeerFechaHora(tr("Hasta"), HastaF->date(), HastaH->text());
-  if (!hasta) {
-    MostrarError(hasta.error(), HastaH);
-    return;
-  }
   ParametrosPedidos p;
-  p.desde = desde.valor();
-  p.hasta = hasta.valor();
+  QString error;
+  if (!LecturaCampos::LeerFechaHora(tr("Desde"), DesdeF->date(), DesdeH->text(), &p.desde, &error)) {
+    MostrarError(error, DesdeH);
+    return;
+  }
+  if (!LecturaCampos::LeerFechaHora(tr("Hasta"), HastaF->date(), HastaH->text(), &p.hasta, &error)) {
+    MostrarError(error, HastaH);
+    return;
+  }
   p.probPedido = ProbPedido->value();
   p.loteMin = LoteMin->value();
   p.loteMax = LoteMax->value();

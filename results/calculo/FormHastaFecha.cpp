@@ -62,8 +62,14 @@ bool FormHastaFecha::FechaVacia() const { return hastaF_->Vacia(); }
 
 QString FormHastaFecha::TextoFechaHora() const { return hastaF_->Texto() + QLatin1Char(' ') + hastaH_->text(); }
 
-Resultado<double> FormHastaFecha::FechaLimite(const Formato& formato) const {
-  return formato.LeerFechaHora(TextoFechaHora());
+bool FormHastaFecha::FechaLimite(const Formato& formato, double* dias, QString* error) const {
+  const auto leida = formato.LeerFechaHora(TextoFechaHora());
+  if (!leida) {
+    if (error) *error = leida.error();
+    return false;
+  }
+  *dias = leida.valor();
+  return true;
 }
 
 }  // namespace vorsel

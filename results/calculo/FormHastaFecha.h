@@ -3,8 +3,7 @@
 #pragma once
 
 #include <QDialog>
-
-#include "base/Resultado.h"
+#include <QString>
 
 class QLineEdit;
 
@@ -30,9 +29,10 @@ class FormHastaFecha : public QDialog {
   bool FechaVacia() const;
   /// The date text, a blank and the time text, as they are read.
   QString TextoFechaHora() const;
-  /// The date and time as a day count, read in the regional formats; an
-  /// error text when they do not name a date and time.
-  Resultado<double> FechaLimite(const Formato& formato) const;
+  /// The date and time as a day count in *dias, read in the regional
+  /// formats; false with a Spanish message in *error when they do not name
+  /// a date and time.
+  bool FechaLimite(const Formato& formato, double* dias, QString* error) const;
 
  private:
   CajaFecha* hastaF_ = nullptr;

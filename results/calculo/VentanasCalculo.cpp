@@ -117,12 +117,12 @@ bool VentanasCalculo::SeleccionarRegla() {
 bool VentanasCalculo::HastaFecha() {
   FormHastaFecha ventana(ventana_);
   if (dialogos_.Modal(&ventana) != QDialog::Accepted || ventana.FechaVacia()) return true;
-  const auto fecha = ventana.FechaLimite(Formato());
-  if (!fecha) return Informa(false, fecha.error());
+  double fecha = 0.0;
   QString error;
+  if (!ventana.FechaLimite(Formato(), &fecha, &error)) return Informa(false, error);
   if (!ConfirmarMaquinasSinRegla(&error)) return error.isEmpty() || Informa(false, error);
   calculo_->PonerGantt(ganttAbajo_());
-  const bool ok = calculo_->CalcularSecuencia({.hastaFecha = true, .fechaLimite = fecha.valor()}, &error);
+  const bool ok = calculo_->CalcularSecuencia({.hastaFecha = true, .fechaLimite = fecha}, &error);
   return Informa(ok, error);
 }
 

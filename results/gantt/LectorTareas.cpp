@@ -133,21 +133,21 @@ void LectorTareas::AsignaFines(std::vector<PedidoGantt>* pedidos, const std::vec
   for (PedidoGantt& p : *pedidos) p.fin = fin.value(p.idPedido);
 }
 
-Resultado<DatosGantt> LectorTareas::Leer() {
+bool LectorTareas::Leer(DatosGantt* datos, QString* error) {
   ResultadoConsulta progTareas;
   ResultadoConsulta pedidos;
   ResultadoConsulta horaRuta;
-  QString error;
-  if (!LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &progTareas, &error) ||
-      !LecturaTablas::LeerTabla(QStringLiteral("Pedidos"), &pedidos, &error) ||
-      !LecturaTablas::LeerTabla(QStringLiteral("HoraRuta"), &horaRuta, &error))
-    return Resultado<DatosGantt>::Fallo(error);
   std::vector<FinPedido> fines;
-  if (!MedidasPrograma::LeerFinesPedidos(&fines, &error)) return Resultado<DatosGantt>::Fallo(error);
-  DatosGantt datos{Tareas(progTareas), Pedidos(pedidos)};
-  AsignaFases(&datos.tareas, horaRuta);
-  AsignaFines(&datos.pedidos, fines);
-  return Resultado<DatosGantt>::Correcto(std::move(datos));
+  if (!LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &progTareas, error) ||
+      !LecturaTablas::LeerTabla(QStringLiteral("Pedidos"), &pedidos, error) ||
+      !LecturaTablas::LeerTabla(QStringLiteral("HoraRuta"), &horaRuta, error) ||
+      !MedidasPrograma::LeerFinesPedidos(&fines, error))
+    return false;
+  DatosGantt leidos{Tareas(progTareas), Pedidos(pedidos)};
+  AsignaFases(&leidos.tareas, horaRuta);
+  AsignaFines(&leidos.pedidos, fines);
+  *datos = std::move(leidos);
+  return true;
 }
 
 }  // namespace vorsel

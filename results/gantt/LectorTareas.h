@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "base/Resultado.h"
 #include "results/gantt/PedidoGantt.h"
 #include "results/gantt/TareaGantt.h"
 
@@ -23,8 +22,9 @@ class LectorTareas {
   /// Every row of ProgTareas of the open database, in table order, each
   /// with its phase; every order with its dates and, if it is finished, its
   /// finish, which the schedule measures work out from the problem tables
-  /// and Eventos.
-  static Resultado<DatosGantt> Leer();
+  /// and Eventos. False, with the Spanish message in *error, when a table
+  /// cannot be read; *datos is then left as it was.
+  static bool Leer(DatosGantt* datos, QString* error);
 
   /// Gives each order its finish from the schedule measures (matched by
   /// IdPedido; an order without one stays unfinished).

@@ -143,12 +143,13 @@ void PanelGantt::PonerTareas(std::vector<TareaGantt> tareas, std::vector<PedidoG
 }
 
 bool PanelGantt::Refrescar(QString* error) {
-  auto datos = LectorTareas::Leer();
-  if (!datos) {
-    if (error) *error = datos.error();
+  DatosGantt datos;
+  QString fallo;
+  if (!LectorTareas::Leer(&datos, &fallo)) {
+    if (error) *error = fallo;
     return false;
   }
-  PonerTareas(std::move(datos.valor().tareas), std::move(datos.valor().pedidos));
+  PonerTareas(std::move(datos.tareas), std::move(datos.pedidos));
   return true;
 }
 
@@ -210,9 +211,10 @@ void PanelGantt::MuestraTarea(int indice) {
 }
 
 void PanelGantt::AbrePantallaCompleta() {
-  auto datos = LectorTareas::Leer();
-  if (!datos) {
-    emit errorLectura(datos.error());
+  DatosGantt datos;
+  QString error;
+  if (!LectorTareas::Leer(&datos, &error)) {
+    emit errorLectura(error);
     return;
   }
   FormGantt ventana(dialogos_, window());
@@ -220,7 +222,7 @@ void PanelGantt::AbrePantallaCompleta() {
   ventana.Barra()->PonerVista(Grafico()->VistaActual());
   const QString resaltar = QStringLiteral("TBRetrasados");
   ventana.Barra()->Accion(resaltar)->setChecked(barra_->Accion(resaltar)->isChecked());
-  ventana.PonerTareas(std::move(datos.valor().tareas), std::move(datos.valor().pedidos));
+  ventana.PonerTareas(std::move(datos.tareas), std::move(datos.pedidos));
   ventana.Ejecuta();
 }
 

@@ -63,13 +63,15 @@ class TstLecturaCampos : public QObject {
     t.tpMax = tiempos[1];
     t.tuMin = tiempos[2];
     t.tuMax = tiempos[3];
-    const auto r = LecturaCampos::LeerHojaRuta(t, Formato());
-    QCOMPARE(r.error(), error);
-    QCOMPARE(r.ok(), error.isEmpty());
-    if (!r) return;
-    QCOMPARE(r.valor().fasesMin, 3);
-    QCOMPARE(r.valor().fasesMax, 4);
-    QCOMPARE((QList<double>{r.valor().tpMin, r.valor().tpMax, r.valor().tuMin, r.valor().tuMax}), valores);
+    vorsel::ParametrosHojaRuta p;
+    QString leido;
+    const bool ok = LecturaCampos::LeerHojaRuta(t, Formato(), &p, &leido);
+    QCOMPARE(leido, error);
+    QCOMPARE(ok, error.isEmpty());
+    if (!ok) return;
+    QCOMPARE(p.fasesMin, 3);
+    QCOMPARE(p.fasesMax, 4);
+    QCOMPARE((QList<double>{p.tpMin, p.tpMax, p.tuMin, p.tuMax}), valores);
   }
 
   void hora_data() {
@@ -91,23 +93,27 @@ class TstLecturaCampos : public QObject {
   void hora() {
     QFETCH(QString, texto);
     QFETCH(int, segundos);
-    const auto r = LecturaCampos::LeerHora(QStringLiteral("Desde"), texto);
-    QCOMPARE(r.ok(), segundos >= 0);
-    if (r)
-      QCOMPARE(r.valor(), segundos / 86400.0);
+    double dia = 0.0;
+    QString error;
+    const bool ok = LecturaCampos::LeerHora(QStringLiteral("Desde"), texto, &dia, &error);
+    QCOMPARE(ok, segundos >= 0);
+    if (ok)
+      QCOMPARE(dia, segundos / 86400.0);
     else
-      QVERIFY2(r.error().startsWith(QStringLiteral("Desde: «") + texto + QStringLiteral("» no es una hora válida")),
-               qPrintable(r.error()));
+      QVERIFY2(error.startsWith(QStringLiteral("Desde: «") + texto + QStringLiteral("» no es una hora válida")),
+               qPrintable(error));
   }
 
   void fechaHora() {
-    const auto r = LecturaCampos::LeerFechaHora(QStringLiteral("Hasta"), QDate(2023, 3, 15),
-                                                QStringLiteral("15:00:00"));
-    QVERIFY(r.ok());
-    QCOMPARE(r.valor(), 45000.0 + 15.0 / 24.0);
+    vorsel::FechaHora f = 0.0;
+    QString error;
+    QVERIFY(LecturaCampos::LeerFechaHora(QStringLiteral("Hasta"), QDate(2023, 3, 15), QStringLiteral("15:00:00"), &f,
+                                         &error));
+    QCOMPARE(f, 45000.0 + 15.0 / 24.0);
     QCOMPARE(LecturaCampos::DiasDe(QDate(1899, 12, 30)), 0.0);
     QCOMPARE(LecturaCampos::DiasDe(QDate(1899, 12, 29)), -1.0);
-    QVERIFY(!LecturaCampos::LeerFechaHora(QStringLiteral("Hasta"), QDate(), QStringLiteral("15:00:00")).ok());
+    QVERIFY(!LecturaCampos::LeerFechaHora(QStringLiteral("Hasta"), QDate(), QStringLiteral("15:00:00"), &f, &error));
+    QCOMPARE(error, QStringLiteral("Hasta: la fecha no es válida."));
   }
 };
 

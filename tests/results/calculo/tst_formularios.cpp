@@ -180,14 +180,16 @@ void TestFormularios::hastaFecha() {
   ventana.HastaF()->PonerTexto(fecha);
   ventana.HastaH()->setText(hora);
   QVERIFY(!ventana.FechaVacia());
-  const auto leida = ventana.FechaLimite(Formato(locale));
+  double leida = 0.0;
+  QString error;
+  const bool ok = ventana.FechaLimite(Formato(locale), &leida, &error);
   if (dias < 0) {
-    QVERIFY(!leida);
-    QVERIFY(!leida.error().isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
     return;
   }
-  QVERIFY2(leida, qPrintable(leida.error()));
-  QCOMPARE(RedondeaAlMilisegundo(leida.valor()), RedondeaAlMilisegundo(dias));
+  QVERIFY2(ok, qPrintable(error));
+  QCOMPARE(RedondeaAlMilisegundo(leida), RedondeaAlMilisegundo(dias));
 }
 
 QTEST_MAIN(TestFormularios)
