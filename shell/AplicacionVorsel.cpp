@@ -31,10 +31,17 @@ bool AplicacionVorsel::notify(QObject* receptor, QEvent* evento) {
     mensaje = tr("Se ha producido un error desconocido.");
   }
   // Shown once this event is over; the program goes on.
-  QTimer::singleShot(0, this, [mensaje] {
-    QMessageBox::critical(activeWindow(), applicationName(), mensaje + tr("\nPuede seguir trabajando."));
+  QTimer::singleShot(0, this, [this, mensaje] {
+    const QString texto = mensaje + tr("\nPuede seguir trabajando.");
+    if (contextoAviso_ && aviso_) aviso_(texto);
+    else QMessageBox::critical(activeWindow(), applicationName(), texto);
   });
   return false;
+}
+
+void AplicacionVorsel::PonerAvisoError(QObject* contexto, AvisoError aviso) {
+  contextoAviso_ = contexto;
+  aviso_ = contexto ? std::move(aviso) : AvisoError();
 }
 
 }  // namespace vorsel

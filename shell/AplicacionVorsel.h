@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTranslator>
+#include <functional>
 
 namespace vorsel {
 
@@ -16,11 +18,17 @@ class AplicacionVorsel : public QApplication {
 
   /// Every command catches its own failures (EjecutorOrdenes); whatever
   /// still escapes an event handler (a button of a modal window, a timer)
-  /// is shown in a message box here instead of ending the program.
+  /// is shown here instead of ending the program: through the notices the
+  /// main window gives while it lives, else in a message box.
   bool notify(QObject* receptor, QEvent* evento) override;
+
+  using AvisoError = std::function<void(const QString& texto)>;
+  void PonerAvisoError(QObject* contexto, AvisoError aviso);
 
  private:
   QTranslator traduccionQt_;
+  QPointer<QObject> contextoAviso_;
+  AvisoError aviso_;
 };
 
 }  // namespace vorsel

@@ -22,6 +22,9 @@ class Dialogos {
   virtual void ErrorBaseDatos(QWidget* padre, const QString& detalle) = 0;
   /// A command failed: its message with an error icon and OK.
   virtual void Error(QWidget* padre, const QString& texto) = 0;
+  /// Something did not work out and nothing was changed: caption titulo,
+  /// warning icon and OK.
+  virtual void Advertencia(QWidget* padre, const QString& titulo, const QString& texto) = 0;
   /// A success notice: information icon and OK.
   virtual void Informacion(QWidget* padre, const QString& titulo, const QString& texto) = 0;
   /// An open dialog; an empty text when the user cancels.

@@ -30,6 +30,10 @@ void DialogosQt::Error(QWidget* padre, const QString& texto) {
   QMessageBox::critical(padre, QCoreApplication::applicationName(), texto);
 }
 
+void DialogosQt::Advertencia(QWidget* padre, const QString& titulo, const QString& texto) {
+  QMessageBox::warning(padre, titulo, texto);
+}
+
 void DialogosQt::Informacion(QWidget* padre, const QString& titulo, const QString& texto) {
   QMessageBox::information(padre, titulo, texto);
 }

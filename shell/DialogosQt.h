@@ -14,6 +14,7 @@ class DialogosQt : public Dialogos {
   bool Confirmar(QWidget* padre, const QString& texto) override;
   void ErrorBaseDatos(QWidget* padre, const QString& detalle) override;
   void Error(QWidget* padre, const QString& texto) override;
+  void Advertencia(QWidget* padre, const QString& titulo, const QString& texto) override;
   void Informacion(QWidget* padre, const QString& titulo, const QString& texto) override;
   QString FicheroAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
   QString FicheroGuardar(QWidget* padre, const QString& titulo, const QString& filtro,

@@ -67,6 +67,9 @@ FormMain::FormMain(Dialogos& dialogos, DialogosCalculo& dialogosCalculo, QWidget
   instancia_ = new OrdenesInstancia(dialogos, *ejecutor_, *ordenes_, this);
   // The chart background buttons share the part colour button's dialog.
   graficos_->PonerElegirColor(this, [this](QWidget* padre) { return color_->Elegir(padre); });
+  graficos_->PonerAvisar(this, [this](QWidget* padre, const QString& titulo, const QString& texto) {
+    dialogos_.Advertencia(padre, titulo, texto);
+  });
   CrearPaginas();
   ConectarRejillas();
   decisiones_ = EnlaceDecisiones::Instalar(*this, &calculo_->Estado());

@@ -72,6 +72,8 @@ class FormMain : public QMainWindow {
   SelectorColor& Color() const { return *color_; }
   /// The save, print and colour dialogs every chart of the program shares.
   DialogosCompartidos& DialogosGraficos() const { return *graficos_; }
+  /// The questions and notices of the window and its commands.
+  Dialogos& DialogosVentana() const { return dialogos_; }
   QTabWidget* Paginas() const { return paginas_; }
   PaginaRejilla* PaginaPiezas() const { return piezas_; }
   /// "Color de la pieza en el GANTT" on the parts page.

@@ -14,6 +14,7 @@
 #include "results/gantt/BarraHerramientasGantt.h"
 #include "results/gantt/PanelGantt.h"
 #include "shell/AccionesMain.h"
+#include "shell/Dialogos.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/FormMain.h"
 #include "shell/OrdenesInstancia.h"
@@ -72,6 +73,7 @@ void Conectar(FormMain& v) {
   orden(I::GuiaDeUso, [&v] { VentanaGuia::Mostrar(&v); });
   orden(I::AcercaDe, [&v] {
     AboutBox caja(&v);
+    caja.PonerAvisoError([&v, &caja](const QString& texto) { v.DialogosVentana().Error(&caja, texto); });
     caja.exec();
   });
 

@@ -240,27 +240,31 @@ void OrdenesMain::Graficos() {
 }
 
 void OrdenesMain::Generar(Generador generador) {
+  const auto avisar = [this](QWidget* padre, const QString& titulo, const QString& texto) {
+    dialogos_.Advertencia(padre, titulo, texto);
+  };
   QString error;
   bool escrito = false;
   QString tabla;
   switch (generador) {
     case Generador::Maquinas:
-      escrito = ComandosGenerador::GenerarMaquinas(ventana_);
+      escrito = ComandosGenerador::GenerarMaquinas(ventana_, avisar, &error);
       tabla = QStringLiteral("Maquinas");
       break;
     case Generador::Piezas:
-      escrito = ComandosGenerador::GenerarPiezas(ventana_);
+      escrito = ComandosGenerador::GenerarPiezas(ventana_, avisar, &error);
       tabla = QStringLiteral("Piezas");
       break;
     case Generador::HojaRuta:
-      escrito = ComandosGenerador::GenerarHojasRuta(ventana_);
+      escrito = ComandosGenerador::GenerarHojasRuta(ventana_, avisar, &error);
       tabla = QStringLiteral("HoraRuta");
       break;
     case Generador::Pedidos:
-      escrito = ComandosGenerador::GenerarPedidos(ventana_);
+      escrito = ComandosGenerador::GenerarPedidos(ventana_, avisar, &error);
       tabla = QStringLiteral("Pedidos");
       break;
   }
+  Exige(error.isEmpty(), error);
   if (!escrito) return;
   for (ModeloTabla* t : modelos_.Tablas())
     if (t->Tabla() == tabla) Exige(t->Seleccionar(&error), error);

@@ -4,6 +4,8 @@
 #include <QScreen>
 
 #include "results/calculo/DialogosCalculoQt.h"
+#include "shell/AplicacionVorsel.h"
+#include "shell/Dialogos.h"
 #include "shell/DialogosQt.h"
 #include "shell/EjecutorOrdenes.h"
 #include "shell/FormMain.h"
@@ -16,10 +18,23 @@ Programa::Programa()
       dialogosCalculoPropios_(std::make_unique<DialogosCalculoQt>()),
       ventana_(std::make_unique<FormMain>(*dialogosPropios_, *dialogosCalculoPropios_)) {
   dialogosCalculoPropios_->PonerDialogosGraficos(&ventana_->DialogosGraficos());
+  AvisarErroresSueltos(*dialogosPropios_);
 }
 
 Programa::Programa(Dialogos& dialogos, DialogosCalculo& dialogosCalculo)
-    : ventana_(std::make_unique<FormMain>(dialogos, dialogosCalculo)) {}
+    : ventana_(std::make_unique<FormMain>(dialogos, dialogosCalculo)) {
+  AvisarErroresSueltos(dialogos);
+}
+
+void Programa::AvisarErroresSueltos(Dialogos& dialogos) {
+  // What escapes an event handler is shown like a failed command.
+  if (auto* aplicacion = qobject_cast<AplicacionVorsel*>(QCoreApplication::instance())) {
+    FormMain* ventana = ventana_.get();
+    aplicacion->PonerAvisoError(ventana, [&dialogos, ventana](const QString& texto) {
+      dialogos.Error(QApplication::activeWindow() ? QApplication::activeWindow() : ventana, texto);
+    });
+  }
+}
 
 Programa::~Programa() = default;
 

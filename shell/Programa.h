@@ -39,6 +39,8 @@ class Programa {
   void AbrirFichero(const QString& ruta);
 
  private:
+  void AvisarErroresSueltos(Dialogos& dialogos);
+
   std::unique_ptr<Dialogos> dialogosPropios_;
   std::unique_ptr<DialogosCalculoQt> dialogosCalculoPropios_;
   std::unique_ptr<FormMain> ventana_;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/dialogos/ComandosGenerador.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
 
 #include "generators/FuenteAleatoria.h"
 #include "generators/dialogos/TFormGeneradorHR.h"
@@ -12,61 +10,42 @@
 
 namespace vorsel {
 
-namespace {
-
-bool Informa(QWidget* padre, const QString& titulo, bool ok, const QString& error, int escritas) {
-  if (!ok) {
-    QMessageBox::critical(padre, titulo, error);
-    return false;
-  }
-  return escritas > 0;
-}
-
-}  // namespace
-
-bool ComandosGenerador::GenerarMaquinas(QWidget* padre) {
+bool ComandosGenerador::GenerarMaquinas(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error) {
   QList<ReglaSecInicial> reglas;
-  QString error;
-  if (!GeneradorMaquinas::LeerReglas(&reglas, &error)) {
-    QMessageBox::critical(padre, QCoreApplication::translate("ComandosGenerador", "Generar máquinas"),
-                          error);
-    return false;
-  }
+  if (!GeneradorMaquinas::LeerReglas(&reglas, error)) return false;
   TFormGeneradorMaq ventana(reglas, padre);
+  ventana.PonerAvisar(avisar);
   if (ventana.exec() != QDialog::Accepted) return false;
   int escritas = 0;
-  const bool ok = GeneradorMaquinas::Generar(ventana.Parametros(), &error, &escritas);
-  return Informa(padre, ventana.windowTitle(), ok, error, escritas);
+  return GeneradorMaquinas::Generar(ventana.Parametros(), error, &escritas) && escritas > 0;
 }
 
-bool ComandosGenerador::GenerarPiezas(QWidget* padre) {
+bool ComandosGenerador::GenerarPiezas(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error) {
   TFormGeneradorPiezas ventana(padre);
+  ventana.PonerAvisar(avisar);
   if (ventana.exec() != QDialog::Accepted) return false;
   FuenteAleatoria azar(FuenteAleatoria::SemillaDelReloj());
-  QString error;
   int escritas = 0;
-  const bool ok = GeneradorPiezas::Generar(ventana.Parametros(), azar, &error, &escritas);
-  return Informa(padre, ventana.windowTitle(), ok, error, escritas);
+  return GeneradorPiezas::Generar(ventana.Parametros(), azar, error, &escritas) && escritas > 0;
 }
 
-bool ComandosGenerador::GenerarHojasRuta(QWidget* padre) {
+bool ComandosGenerador::GenerarHojasRuta(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error) {
   FuenteAleatoria azar(FuenteAleatoria::SemillaDelReloj());
   TFormGeneradorHR ventana(padre);
+  ventana.PonerAvisar(avisar);
   if (ventana.exec() != QDialog::Accepted) return false;
-  QString error;
   int escritas = 0;
-  const bool ok = GeneradorHojaRuta::Generar(ventana.Parametros(), azar, &error, &escritas);
-  return Informa(padre, ventana.windowTitle(), ok, error, escritas);
+  return GeneradorHojaRuta::Generar(ventana.Parametros(), azar, error, &escritas) && escritas > 0;
 }
 
-bool ComandosGenerador::GenerarPedidos(QWidget* padre) {
+bool ComandosGenerador::GenerarPedidos(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error) {
   FuenteAleatoria azar(FuenteAleatoria::SemillaDelReloj());
   TFormGeneradorPedidos ventana(padre);
+  ventana.PonerAvisar(avisar);
   if (ventana.exec() != QDialog::Accepted) return false;
-  QString error;
   InformePedidos informe;
-  const bool ok = GeneradorPedidos::Generar(ventana.Parametros(), azar, &error, &informe);
-  return Informa(padre, ventana.windowTitle(), ok, error, informe.anadidos + informe.recalculados);
+  return GeneradorPedidos::Generar(ventana.Parametros(), azar, error, &informe) &&
+         informe.anadidos + informe.recalculados > 0;
 }
 
 }  // namespace vorsel

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "generators/dialogos/DialogoGenerador.h"
+
 class QWidget;
 
 namespace vorsel {
@@ -13,12 +15,14 @@ class ComandosGenerador {
  public:
   /// Each returns true when it wrote rows, so that the caller can refresh
   /// the views of the tables; false when the user cancelled, there was
-  /// nothing to write, or it failed (the error has been shown in a message
-  /// box with the window's caption).
-  static bool GenerarMaquinas(QWidget* padre);
-  static bool GenerarPiezas(QWidget* padre);
-  static bool GenerarHojasRuta(QWidget* padre);
-  static bool GenerarPedidos(QWidget* padre);
+  /// nothing to write, or it failed. A failure leaves its Spanish message
+  /// in *error, for the caller to show; otherwise *error is left empty.
+  /// avisar shows a wrong value typed in the window (see
+  /// DialogoGenerador::PonerAvisar).
+  static bool GenerarMaquinas(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error);
+  static bool GenerarPiezas(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error);
+  static bool GenerarHojasRuta(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error);
+  static bool GenerarPedidos(QWidget* padre, const DialogoGenerador::Avisar& avisar, QString* error);
 };
 
 }  // namespace vorsel

@@ -59,7 +59,8 @@ QDoubleSpinBox* DialogoGenerador::SpinDecimal(const QString& nombre, double valo
 }
 
 void DialogoGenerador::MostrarError(const QString& texto, QWidget* campo) {
-  QMessageBox::warning(this, windowTitle(), texto);
+  if (avisar_) avisar_(this, windowTitle(), texto);
+  else QMessageBox::warning(this, windowTitle(), texto);
   if (!campo) return;
   campo->setFocus();
   if (auto* linea = qobject_cast<QLineEdit*>(campo)) linea->selectAll();

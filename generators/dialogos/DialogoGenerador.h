@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QDoubleSpinBox;
 class QPushButton;
@@ -18,6 +19,11 @@ class DialogoGenerador : public QDialog {
  public:
   explicit DialogoGenerador(const QString& titulo, QWidget* parent = nullptr);
 
+  /// Shows a wrong value to the user: the window, its caption and the text.
+  /// The main window passes its own notices; without them a message box.
+  using Avisar = std::function<void(QWidget* padre, const QString& titulo, const QString& texto)>;
+  void PonerAvisar(Avisar avisar) { avisar_ = std::move(avisar); }
+
  protected:
   /// The button row: BitBtn1 with textoAceptar closes with OK, BitBtn2
   /// "&Cancelar" closes with Cancel.
@@ -28,7 +34,7 @@ class DialogoGenerador : public QDialog {
   /// A decimal spin box with two decimals and the given step.
   static QDoubleSpinBox* SpinDecimal(const QString& nombre, double valor, double paso);
 
-  /// Shows texto in a message box, then puts the focus on campo with its
+  /// Shows texto (see PonerAvisar), then puts the focus on campo with its
   /// text selected, so that the user can correct it; the window stays open.
   void MostrarError(const QString& texto, QWidget* campo);
 
@@ -36,6 +42,9 @@ class DialogoGenerador : public QDialog {
 
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
+
+ private:
+  Avisar avisar_;
 };
 
 }  // namespace vorsel

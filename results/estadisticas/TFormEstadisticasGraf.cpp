@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
@@ -12,6 +11,7 @@
 
 #include "results/estadisticas/CalculoEstadisticas.h"
 #include "results/estadisticas/LecturaEstadisticas.h"
+#include "results/graficos/DialogosCompartidos.h"
 #include "results/graficos/Grafico.h"
 #include "results/graficos/HerramientasGrafico.h"
 #include "results/graficos/PanelGrafico.h"
@@ -61,7 +61,8 @@ QMap<double, QString> Etiquetas(const QList<PuntoEstadistica>& puntos) {
 
 }  // namespace
 
-TFormEstadisticasGraf::TFormEstadisticasGraf(DialogosCompartidos& dialogos, QWidget* padre) : QDialog(padre) {
+TFormEstadisticasGraf::TFormEstadisticasGraf(DialogosCompartidos& dialogos, QWidget* padre)
+    : QDialog(padre), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormEstadisticasGraf"));
   setWindowTitle(tr("Estadísticas gráficas"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -206,7 +207,7 @@ void TFormEstadisticasGraf::CalculaEstadisticas() {
   leido = leido && LecturaEstadisticas::Lee(
                        &entrada, cargasMaquina_ ? &*cargasMaquina_ : nullptr, &error);
   if (!leido) {
-    QMessageBox::warning(this, windowTitle(), error);
+    dialogos_.Aviso(this, windowTitle(), error);
     return;
   }
   Rellena(CalculoEstadisticas::Calcula(entrada));

@@ -82,6 +82,7 @@ class TFormEstadisticasGraf : public QDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
+  DialogosCompartidos& dialogos_;
   void CreaPaginas(DialogosCompartidos& dialogos);
   void RellenaEvolucionFin(const Estadisticas& e);
   void RellenaBuffers(const Estadisticas& e);

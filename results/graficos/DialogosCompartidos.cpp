@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,16 @@ DialogosCompartidos::~DialogosCompartidos() = default;
 void DialogosCompartidos::PonerElegirColor(QObject* contexto, ElegirColor elegir) {
   contextoColor_ = contexto;
   elegirColor_ = contexto ? std::move(elegir) : ElegirColor();
+}
+
+void DialogosCompartidos::PonerAvisar(QObject* contexto, Avisar avisar) {
+  contextoAviso_ = contexto;
+  avisar_ = contexto ? std::move(avisar) : Avisar();
+}
+
+void DialogosCompartidos::Aviso(QWidget* padre, const QString& titulo, const QString& texto) {
+  if (contextoAviso_ && avisar_) avisar_(padre, titulo, texto);
+  else QMessageBox::warning(padre, titulo, texto);
 }
 
 bool DialogosCompartidos::PideColor(QWidget* padre, QColor* color) {

@@ -43,6 +43,13 @@ class DialogosCompartidos : public QObject {
   using ElegirColor = std::function<std::optional<QColor>(QWidget* padre)>;
   void PonerElegirColor(QObject* contexto, ElegirColor elegir);
 
+  /// A chart command that did not work out: caption titulo, warning icon.
+  /// Through the program's own notices where the main window gave them
+  /// (while contexto lives), else a message box.
+  using Avisar = std::function<void(QWidget* padre, const QString& titulo, const QString& texto)>;
+  void PonerAvisar(QObject* contexto, Avisar avisar);
+  void Aviso(QWidget* padre, const QString& titulo, const QString& texto);
+
   /// Shows the save dialog for a chart picture (SVG, PDF or PNG; the last
   /// format chosen is offered first, SVG at the start). Existing files are
   /// replaced without a question. On OK gives the name as typed and the
@@ -57,6 +64,8 @@ class DialogosCompartidos : public QObject {
   QColor ultimoColor_ = Qt::black;
   QPointer<QObject> contextoColor_;
   ElegirColor elegirColor_;
+  QPointer<QObject> contextoAviso_;
+  Avisar avisar_;
   QString ultimoArchivo_;
   QString ultimoFiltro_;
   std::unique_ptr<QPrinter> impresora_;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 
 #include "results/graficos/DialogosCompartidos.h"
 #include "results/graficos/EditorGrafico.h"
@@ -24,7 +23,7 @@ bool HerramientasGrafico::GuardaGrafico(Grafico* grafico, DialogosCompartidos& d
   QString error;
   const QString ruta = ExportaGrafico::NombreConExtension(nombre, formato);
   if (!ExportaGrafico::Escribe(grafico, ruta, formato, &error)) {
-    QMessageBox::warning(padre, tr("Guardar gráfico"), error);
+    dialogos.Aviso(padre, tr("Guardar gráfico"), error);
     return false;
   }
   return true;
@@ -34,7 +33,7 @@ bool HerramientasGrafico::ImprimeGrafico(Grafico* grafico, DialogosCompartidos& 
   if (!dialogos.PideImpresora(padre)) return false;
   QString error;
   if (!ExportaGrafico::Imprime(grafico, dialogos.Impresora(), &error)) {
-    QMessageBox::warning(padre, tr("Imprimir gráfico"), error);
+    dialogos.Aviso(padre, tr("Imprimir gráfico"), error);
     return false;
   }
   return true;

@@ -21,7 +21,7 @@ class HerramientasGrafico {
   static void CopiaGrafico(Grafico* grafico);
   /// Save dialog, then the picture in the chosen format; the format's
   /// extension is appended unless the name already ends in it, and an
-  /// existing file is replaced. A failure is shown in a message box.
+  /// existing file is replaced. A failure is shown through dialogos.
   /// True when a file was written.
   static bool GuardaGrafico(Grafico* grafico, DialogosCompartidos& dialogos, QWidget* padre);
   /// Print dialog, then the chart alone on one page. True when printed.

@@ -27,7 +27,7 @@ using vorsel::prueba::BaseDePrueba;
 
 namespace {
 
-using Comando = bool (*)(QWidget*);
+using Comando = bool (*)(QWidget*, const DialogoGenerador::Avisar&, QString*);
 
 /// Runs accion on the next modal window that opens (the generator window or
 /// a message box), from inside its own event loop.
@@ -181,7 +181,9 @@ class TstVentanasGenerador : public QObject {
       if (auto* n = v->findChild<QSpinBox*>(QStringLiteral("RxSpinEdit1"))) n->setValue(5);
       Pulsa(v, "BitBtn2");
     });
-    QVERIFY(!comandos.value(comando)(nullptr));
+    QString error;
+    QVERIFY(!comandos.value(comando)(nullptr, {}, &error));
+    QCOMPARE(error, QString());
     QCOMPARE(base.Problema(), antes);
   }
 
@@ -200,8 +202,11 @@ class TstVentanasGenerador : public QObject {
     BaseDePrueba base;
     QVERIFY_BASE(base, base.Lista());
     QVERIFY_BASE(base, base.Maquinas({"M1"}));
-    QString mensaje;
-    AlAbrirse([fila, &mensaje](QWidget* v) {
+    QStringList avisos;  // through the notices the command is given
+    const DialogoGenerador::Avisar avisar = [&avisos](QWidget*, const QString& titulo, const QString& texto) {
+      avisos << titulo << texto;
+    };
+    AlAbrirse([fila](QWidget* v) {
       auto* lista = v->findChild<QTreeWidget*>(QStringLiteral("DBLookupListBox1"));
       QVERIFY(lista);
       QCOMPARE(lista->topLevelItemCount(), 16);
@@ -214,15 +219,21 @@ class TstVentanasGenerador : public QObject {
         Pulsa(v, "BitBtn1");
         return;
       }
-      mensaje = MensajeDe([v] { Pulsa(v, "BitBtn1"); });
+      Pulsa(v, "BitBtn1");
       QVERIFY(v->isVisible());
       Pulsa(v, "BitBtn2");
     });
-    QCOMPARE(ComandosGenerador::GenerarMaquinas(nullptr), fila >= 0);
+    QString error;
+    QCOMPARE(ComandosGenerador::GenerarMaquinas(nullptr, avisar, &error), fila >= 0);
+    QCOMPARE(error, QString());
     QCOMPARE(base.Filas(QStringLiteral("SELECT CodMaquina, IdReglaSec FROM Maquinas WHERE rowid > 1 ORDER BY rowid"))
                  .join(QLatin1Char(',')),
              esperadas);
-    if (fila < 0) QVERIFY2(mensaje.contains(QStringLiteral("regla de secuenciación")), qPrintable(mensaje));
+    QCOMPARE(avisos.size(), fila < 0 ? 2 : 0);
+    if (fila < 0) {
+      QCOMPARE(avisos.first(), QStringLiteral("Generar máquinas"));
+      QVERIFY2(avisos.last().contains(QStringLiteral("regla de secuenciación")), qPrintable(avisos.last()));
+    }
   }
 
   // A count this computer cannot hold is refused in the window, naming the
@@ -251,7 +262,9 @@ class TstVentanasGenerador : public QObject {
     });
     const Comando orden =
         comando == QLatin1String("maquinas") ? &ComandosGenerador::GenerarMaquinas : &ComandosGenerador::GenerarPiezas;
-    QVERIFY(!orden(nullptr));
+    QString error;
+    QVERIFY(!orden(nullptr, {}, &error));
+    QCOMPARE(error, QString());
     QVERIFY2(mensaje.startsWith(campo), qPrintable(mensaje));
     QCOMPARE(base.Problema(), antes);
   }

@@ -18,6 +18,10 @@ void DialogosPrueba::Error(QWidget*, const QString& texto) {
   avisos.append({QStringLiteral("error"), QString(), texto});
 }
 
+void DialogosPrueba::Advertencia(QWidget*, const QString& titulo, const QString& texto) {
+  avisos.append({QStringLiteral("advertencia"), titulo, texto});
+}
+
 void DialogosPrueba::Informacion(QWidget*, const QString& titulo, const QString& texto) {
   avisos.append({QStringLiteral("informacion"), titulo, texto});
 }

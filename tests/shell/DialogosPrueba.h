@@ -15,7 +15,7 @@ namespace vorsel::prueba {
 class DialogosPrueba : public Dialogos {
  public:
   struct Aviso {
-    /// "confirmar", "errorBaseDatos", "error", "informacion"; and from the
+    /// "confirmar", "errorBaseDatos", "error", "advertencia", "informacion"; and from the
     /// calculation windows "pregunta", "atencion", "errorCalculo", "ventana"
     /// (a modal window shown; texto is its object name).
     QString tipo;
@@ -34,6 +34,7 @@ class DialogosPrueba : public Dialogos {
   bool Confirmar(QWidget* padre, const QString& texto) override;
   void ErrorBaseDatos(QWidget* padre, const QString& detalle) override;
   void Error(QWidget* padre, const QString& texto) override;
+  void Advertencia(QWidget* padre, const QString& titulo, const QString& texto) override;
   void Informacion(QWidget* padre, const QString& titulo, const QString& texto) override;
   QString FicheroAbrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
   QString FicheroGuardar(QWidget* padre, const QString& titulo, const QString& filtro,

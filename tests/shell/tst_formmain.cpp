@@ -112,6 +112,7 @@ class PruebaFormMain : public QObject {
   void vaciar();
   void botonesDeRegistro();
   void insertarEnRutaDePieza();
+  void filaDeRutaNoValida();
   void listaDeReglas();
   void textoQueNoConvierteEnRejilla();
   void botonesDeOrden_data();
@@ -506,6 +507,26 @@ void PruebaFormMain::insertarEnRutaDePieza() {
   QVERIFY(dialogos_->avisos.isEmpty());
 }
 
+// A routing row that cannot be stored keeps its part selected in the upper
+// grid and says why; nothing of it is written.
+void PruebaFormMain::filaDeRutaNoValida() {
+  Arrancar();
+  ventana_->show();
+  ventana_->Paginas()->setCurrentIndex(FormMain::HojaRutaPorPieza);
+  RejillaDatos* piezas = Rejilla("DBGrid4");
+  ModeloTabla* ruta = ventana_->Modelos().HojaRutaSlv();
+  QCOMPARE(ruta->rowCount(), 2);  // P1's phases
+  QVERIFY(!ruta->setData(ruta->index(0, 2), QStringLiteral("x")));
+  QTRY_VERIFY(!dialogos_->De(QStringLiteral("error")).isEmpty());  // the text refused
+  dialogos_->Olvidar();
+  piezas->setCurrentIndex(piezas->model()->index(1, 0));
+  QTRY_COMPARE(dialogos_->De(QStringLiteral("error")).size(), 1);
+  QCOMPARE(piezas->currentIndex().row(), 0);
+  QCOMPARE(ruta->rowCount(), 2);
+  QCOMPARE(BaseDatosPrueba::Columna("SELECT Fase FROM HoraRuta WHERE CodPieza = 'P1' ORDER BY rowid"),
+           (QVariantList{10, 20}));
+}
+
 // The rule column offers the sixteen rules; the chosen one is stored as its
 // number when the cursor leaves the row.
 void PruebaFormMain::listaDeReglas() {
@@ -743,6 +764,12 @@ void PruebaFormMain::errorDeOrden() {
   BaseDatos::Cerrar();
   Accion(IdAccion::RecalcularCargas);
   QCOMPARE(dialogos_->De(QStringLiteral("error")).size(), 2);
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  // A generator that cannot read its rules says so before its window opens.
+  Accion(IdAccion::GenerarMaquinas);
+  const QList<DialogosPrueba::Aviso> errores = dialogos_->De(QStringLiteral("error"));
+  QCOMPARE(errores.size(), 3);
+  QVERIFY(!errores.last().texto.isEmpty());
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

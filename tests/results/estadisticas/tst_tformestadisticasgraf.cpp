@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <QMessageBox>
 
 #include "../graficos/DialogoModal.h"
 #include "BaseEjemplo.h"
@@ -292,13 +291,13 @@ void TestFormEstadisticasGraf::duracionQueFalla() {
     *error = QStringLiteral("sin base de datos");
     return false;
   });
-  QString aviso;
-  prueba::AlAbrirse<QMessageBox>([&aviso](QMessageBox* m) {
-    aviso = m->text();
-    m->accept();
+  QStringList avisos;
+  graficos_.PonerAvisar(this, [&avisos](QWidget*, const QString& titulo, const QString& texto) {
+    avisos << titulo + QStringLiteral(": ") + texto;
   });
   ventana.show();
-  QCOMPARE(aviso, QStringLiteral("sin base de datos"));
+  graficos_.PonerAvisar(nullptr, {});
+  QCOMPARE(avisos, QStringList{QStringLiteral("Estadísticas gráficas: sin base de datos")});
   QVERIFY(ventana.isVisible());
   QVERIFY(ventana.SeriesOcupacionMaquina()->Puntos().isEmpty());
 }

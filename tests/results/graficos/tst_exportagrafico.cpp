@@ -80,6 +80,7 @@ class TestExportaGrafico : public QObject {
   void guardaConElDialogo_data();
   void guardaConElDialogo();
   void guardarCancelado();
+  void guardarQueFalla();
   void portapapeles();
   void rectanguloEnPagina_data();
   void rectanguloEnPagina();
@@ -192,6 +193,28 @@ void TestExportaGrafico::guardarCancelado() {
   });
   QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, dialogos, nullptr));
   QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A file that cannot be written is reported through the dialogs' notice,
+// with the command's caption.
+void TestExportaGrafico::guardarQueFalla() {
+  DialogosCompartidos dialogos;
+  QStringList avisos;
+  QObject ventana;
+  dialogos.PonerAvisar(&ventana, [&avisos](QWidget*, const QString& titulo, const QString& texto) {
+    avisos << titulo << texto;
+  });
+  GraficoDePrueba c;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("no/existe/g.svg"));
+  AlAbrirse<QFileDialog>([&](QFileDialog* d) {
+    d->selectFile(ruta);
+    static_cast<QDialog*>(d)->accept();
+  });
+  QVERIFY(!HerramientasGrafico::GuardaGrafico(&c.g, dialogos, nullptr));
+  QCOMPARE(avisos.size(), 2);
+  QCOMPARE(avisos.first(), QStringLiteral("Guardar gráfico"));
+  QVERIFY2(avisos.last().contains(ruta), qPrintable(avisos.last()));
 }
 
 void TestExportaGrafico::portapapeles() {
