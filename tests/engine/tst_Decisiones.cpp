@@ -384,7 +384,8 @@ TEST(Reproduccion, HaceLasMismasDecisionesYSeParaConLasColasDeEseMomento) {
         EXPECT_TRUE(MismasDecisiones(una.decisiones[0], esperada));
         EXPECT_EQ(rep.UltimaDecision(), esperada.idEvento);
         // The decided machine's queue still holds the chosen entry.
-        const MaquinaSim& m = rep.Maquinas()[static_cast<std::size_t>(esperada.nMaq)];
+        const std::vector<MaquinaSim> maquinas = rep.Maquinas();
+        const MaquinaSim& m = maquinas[static_cast<std::size_t>(esperada.nMaq)];
         ASSERT_EQ(m.cola.size(), esperada.cola.size());
         for (std::size_t i = 0; i < m.cola.size(); ++i)
           EXPECT_EQ(m.cola[i].idPedido, esperada.cola[i].idPedido);
