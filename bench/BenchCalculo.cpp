@@ -3,6 +3,7 @@
 // way a calculation with the Gantt toggle down runs them: the problem stored
 // and read back, the engine, the events, the buffer register, the task list,
 // the summary figures and the load queries. See README.md.
+#include "ProblemaEnBase.h"
 #include "GeneradorBench.h"
 #include "MedidaRecursos.h"
 
@@ -33,33 +34,8 @@
 namespace {
 
 using namespace vorsel;
-
-double SegundosCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double SegundosReloj() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-QVariant Valor(const std::optional<std::int32_t>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant Valor(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
-QString Texto(const std::optional<std::string>& v) { return v ? QString::fromStdString(*v) : QString(); }
-
-// The generated problem as the problem tables hold it.
-DatosProblema Datos(const Problema& p) {
-  DatosProblema d;
-  for (const auto& m : p.maquinas) d.maquinas.append({Texto(m.codMaquina), QString(), Valor(m.idReglaSec)});
-  for (const auto& x : p.piezas) d.piezas.append({Texto(x.codPieza), QString(), QVariant()});
-  for (const auto& h : p.hojaRuta)
-    d.hojaRuta.append({Texto(h.codPieza), Texto(h.codMaquina), Valor(h.fase), Valor(h.tPreparacion),
-                       Valor(h.tUnitario)});
-  for (const auto& x : p.pedidos)
-    d.pedidos.append({Texto(x.codPieza), Valor(x.lote), Valor(x.fechaPedido), Valor(x.fechaEntrega)});
-  return d;
-}
+using bench::SegundosCpu;
+using bench::SegundosReloj;
 
 struct OpcionesBench {
   std::vector<std::int32_t> operaciones{2000, 20000, 200000};
@@ -133,7 +109,7 @@ bool Medir(const QString& ruta, const Problema& generado, std::int32_t n, std::u
 
   // Storing the problem stands for reading a problem file into the database.
   Problema problema;
-  if (!ProblemaBD::ReemplazarProblema(Datos(generado), &error) || !PuenteMotor::LeerProblema(&problema, &error))
+  if (!ProblemaBD::ReemplazarProblema(bench::DatosDe(generado), &error) || !PuenteMotor::LeerProblema(&problema, &error))
     return falla("problema");
   etapa(kLeer);
   vorsel::Opciones op;

@@ -28,13 +28,9 @@
 namespace {
 
 using namespace vorsel;
+using bench::SegundosCpu;
+using bench::SegundosReloj;
 using Reloj = std::chrono::steady_clock;
-
-double SegundosCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 /// Wall-clock and CPU milliseconds of one run; on a shared machine the CPU
 /// time is the figure to compare.

@@ -31,16 +31,8 @@
 namespace {
 
 using namespace vorsel;
-
-double SegundosCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double SegundosReloj() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::SegundosCpu;
+using bench::SegundosReloj;
 
 double Mediana(std::vector<double> v) {
   std::sort(v.begin(), v.end());

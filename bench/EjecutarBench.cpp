@@ -83,12 +83,6 @@ double Segundos(std::chrono::steady_clock::duration d) {
 
 // CPU time of this process: on a machine shared with other work it moves far
 // less than the wall clock.
-double SegundosCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 }  // namespace
 
 int EjecutarBench(int argc, char** argv, const EscritorResultado& escritor) {

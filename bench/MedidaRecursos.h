@@ -6,4 +6,11 @@ namespace vorsel::bench {
 /// Peak resident memory of this process so far, in MiB (getrusage).
 double MemoriaPicoMiB();
 
+/// CPU seconds of this process: on a machine shared with other work it moves
+/// far less than the wall clock.
+double SegundosCpu();
+
+/// Seconds of a monotonic wall clock.
+double SegundosReloj();
+
 }  // namespace vorsel::bench

@@ -15,8 +15,9 @@ QVariant Valor(const std::optional<std::int32_t>& v) { return v ? QVariant(*v) :
 QVariant Valor(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 QString Texto(const std::optional<std::string>& v) { return v ? QString::fromStdString(*v) : QString(); }
 
-// The generated problem as the problem tables hold it.
-DatosProblema Datos(const Problema& p) {
+}  // namespace
+
+DatosProblema DatosDe(const Problema& p) {
   DatosProblema d;
   for (const auto& m : p.maquinas) d.maquinas.append({Texto(m.codMaquina), QString(), Valor(m.idReglaSec)});
   for (const auto& x : p.piezas) d.piezas.append({Texto(x.codPieza), QString(), QVariant()});
@@ -28,13 +29,11 @@ DatosProblema Datos(const Problema& p) {
   return d;
 }
 
-}  // namespace
-
 bool ProblemaEnBase(const QString& ruta, const Problema& problema, QString* error) {
   BaseDatos::Cerrar();
   QFile::remove(ruta);
   return BaseDatos::Crear(ruta, error) && BaseDatos::AbrirBaseDatos(ruta, error) &&
-         ProblemaBD::ReemplazarProblema(Datos(problema), error);
+         ProblemaBD::ReemplazarProblema(DatosDe(problema), error);
 }
 
 }  // namespace vorsel::bench

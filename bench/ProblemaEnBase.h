@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include "db/DatosProblema.h"
 #include "vorsel/engine/Problema.h"
 
 namespace vorsel::bench {
+
+/// The generated problem as the problem tables hold it.
+DatosProblema DatosDe(const Problema& problema);
 
 /// Creates (replacing any file there) and opens the database at `ruta` and
 /// fills its problem tables with `problema`. False with the message on failure.
