@@ -264,11 +264,9 @@ bool ProblemaBD::ReemplazarProblema(const DatosProblema& datos, QString* error,
   if (!PreparaTodo(datos, &tablas, error)) return false;
   Transaccion t(db);
   if (!t.Iniciada()) return Fallo(error, t.Error());
-  QSqlQuery q(db);
-  for (const auto& tabla : OperacionesEnBloque::TablasDe(Vaciado::Problema)) {
-    if (!q.exec(QStringLiteral("DELETE FROM ") + tabla))
-      return Fallo(error, QStringLiteral("%1: %2").arg(tabla, q.lastError().text()));
-  }
+  // Emptied inside this transaction: a failure further on brings the old
+  // problem back.
+  if (!OperacionesEnBloque::Vaciar(Vaciado::Problema, error)) return false;
   for (const auto& filas : tablas)
     if (!Inserta(h, filas, error)) return false;
   if (!MakespanConocido::Escribir(db, mejorMakespan, error)) return false;
