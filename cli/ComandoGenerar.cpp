@@ -2,7 +2,6 @@
 #include "cli/ComandoGenerar.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 
 #include <cstdint>
 #include <optional>
@@ -229,32 +228,31 @@ int ComandoGenerar::Ejecutar(const ArgumentosComando& argumentos, Consola& conso
 
   consola.Escribe(QStringLiteral("Semilla: %1").arg(p.semilla));
   // All or nothing: a generator that fails undoes the ones before it.
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, &error)) return falla(error);
-  Transaccion todo(db);
-  if (!todo.Iniciada()) return falla(todo.Error());
   FuenteAleatoria azar(p.semilla);
   QStringList informe;
-  int n = 0;
-  if (p.maquinas) {
-    if (!GeneradorMaquinas::Generar(*p.maquinas, &error, &n)) return falla(error);
-    informe << QStringLiteral("Máquinas añadidas: %1").arg(n);
-  }
-  if (p.piezas) {
-    if (!GeneradorPiezas::Generar(*p.piezas, azar, &error, &n)) return falla(error);
-    informe << QStringLiteral("Piezas añadidas: %1").arg(n);
-  }
-  if (p.hojaRuta) {
-    if (!GeneradorHojaRuta::Generar(*p.hojaRuta, azar, &error, &n)) return falla(error);
-    informe << QStringLiteral("Fases añadidas: %1").arg(n);
-  }
-  if (p.pedidos) {
-    InformePedidos pedidos;
-    if (!GeneradorPedidos::Generar(*p.pedidos, azar, &error, &pedidos)) return falla(error);
-    informe << QStringLiteral("Pedidos añadidos: %1").arg(pedidos.anadidos)
-            << QStringLiteral("Fechas de entrega recalculadas: %1").arg(pedidos.recalculados);
-  }
-  if (!todo.Confirmar(&error)) return falla(error);
+  const auto generar = [&](QString* e) {
+    int n = 0;
+    if (p.maquinas) {
+      if (!GeneradorMaquinas::Generar(*p.maquinas, e, &n)) return false;
+      informe << QStringLiteral("Máquinas añadidas: %1").arg(n);
+    }
+    if (p.piezas) {
+      if (!GeneradorPiezas::Generar(*p.piezas, azar, e, &n)) return false;
+      informe << QStringLiteral("Piezas añadidas: %1").arg(n);
+    }
+    if (p.hojaRuta) {
+      if (!GeneradorHojaRuta::Generar(*p.hojaRuta, azar, e, &n)) return false;
+      informe << QStringLiteral("Fases añadidas: %1").arg(n);
+    }
+    if (p.pedidos) {
+      InformePedidos pedidos;
+      if (!GeneradorPedidos::Generar(*p.pedidos, azar, e, &pedidos)) return false;
+      informe << QStringLiteral("Pedidos añadidos: %1").arg(pedidos.anadidos)
+              << QStringLiteral("Fechas de entrega recalculadas: %1").arg(pedidos.recalculados);
+    }
+    return true;
+  };
+  if (!Transaccion::EnUna(generar, &error)) return falla(error);
   for (const QString& linea : informe) consola.Escribe(linea);
   return kSalidaCorrecta;
 }

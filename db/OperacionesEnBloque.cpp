@@ -28,44 +28,36 @@ QStringList OperacionesEnBloque::TablasDe(Vaciado vaciado) {
 }
 
 bool OperacionesEnBloque::Vaciar(Vaciado vaciado, QString* error) {
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  Transaccion t(db);
-  if (!t.Iniciada()) {
-    if (error) *error = t.Error();
-    return false;
-  }
-  QSqlQuery q(db);
-  // The table names come from the fixed list above, never from the user.
-  for (const auto& tabla : TablasDe(vaciado)) {
-    if (!q.exec(QStringLiteral("DELETE FROM ") + tabla)) {
-      if (error) *error = QStringLiteral("%1: %2").arg(tabla, q.lastError().text());
-      return false;
-    }
-  }
-  // The best known makespan belonged to the problem that is gone.
-  if (vaciado == Vaciado::Problema && !MakespanConocido::Escribir(db, std::nullopt, error)) return false;
-  return t.Confirmar(error);
+  return Transaccion::EnUna(
+      [&](QString* e) {
+        QSqlDatabase db = BaseDatos::Conexion();
+        QSqlQuery q(db);
+        // The table names come from the fixed list above, never from the user.
+        for (const auto& tabla : TablasDe(vaciado)) {
+          if (!q.exec(QStringLiteral("DELETE FROM ") + tabla)) {
+            if (e) *e = QStringLiteral("%1: %2").arg(tabla, q.lastError().text());
+            return false;
+          }
+        }
+        // The best known makespan belonged to the problem that is gone.
+        return vaciado != Vaciado::Problema || MakespanConocido::Escribir(db, std::nullopt, e);
+      },
+      error);
 }
 
 bool OperacionesEnBloque::VaciarProblema(QString* error) { return Vaciar(Vaciado::Problema, error); }
 
 bool OperacionesEnBloque::AsignarReglaATodas(int idReglaSec, QString* error) {
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  Transaccion t(db);
-  if (!t.Iniciada()) {
-    if (error) *error = t.Error();
-    return false;
-  }
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral("UPDATE Maquinas SET IdReglaSec = :id"));
-  q.bindValue(QStringLiteral(":id"), idReglaSec);
-  if (!q.exec()) {
-    if (error) *error = q.lastError().text();
-    return false;
-  }
-  return t.Confirmar(error);
+  return Transaccion::EnUna(
+      [&](QString* e) {
+        QSqlQuery q(BaseDatos::Conexion());
+        q.prepare(QStringLiteral("UPDATE Maquinas SET IdReglaSec = :id"));
+        q.bindValue(QStringLiteral(":id"), idReglaSec);
+        if (q.exec()) return true;
+        if (e) *e = q.lastError().text();
+        return false;
+      },
+      error);
 }
 
 }  // namespace vorsel

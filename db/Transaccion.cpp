@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "db/BaseDatos.h"
 #include "db/SentenciaSqlite.h"
 
 namespace vorsel {
@@ -73,6 +74,17 @@ bool Transaccion::Confirmar(QString* error) {
   Deshacer();
   if (error) *error = texto;
   return false;
+}
+
+bool Transaccion::EnUna(const std::function<bool(QString* error)>& pasos, QString* error) {
+  QSqlDatabase db;
+  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  Transaccion t(db);
+  if (!t.Iniciada()) {
+    if (error) *error = t.Error();
+    return false;
+  }
+  return pasos(error) && t.Confirmar(error);
 }
 
 }  // namespace vorsel

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 namespace vorsel {
 
 class Transaccion {
@@ -24,6 +26,12 @@ class Transaccion {
 
   /// Commits; on failure rolls back and gives the database's message.
   bool Confirmar(QString* error = nullptr);
+
+  /// Runs pasos inside one transaction on the open database (inside the
+  /// running one, if any): what pasos wrote is kept when it returns true and
+  /// undone when it returns false. pasos writes its message to the error it
+  /// is handed, which is error.
+  static bool EnUna(const std::function<bool(QString* error)>& pasos, QString* error = nullptr);
 
  private:
   void Deshacer();

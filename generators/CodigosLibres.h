@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vorsel {
 
 class CodigosLibres {
@@ -15,6 +17,14 @@ class CodigosLibres {
   /// present, three new machine codes are "M2", "M4" and "M5". Empty when
   /// n <= 0.
   static QStringList Nuevos(const QString& prefijo, const QSet<QString>& existentes, int n);
+
+  /// Appends n rows with new codes, in one transaction on the open
+  /// database: leer gives the codes of the table in use (a null code takes
+  /// no number), escribir writes the rows of the new codes in order.
+  /// Nothing happens when n <= 0. *anadidas (if given) gets the rows written.
+  static bool Anadir(const QString& prefijo, int n, const std::function<bool(QStringList*, QString*)>& leer,
+                     const std::function<bool(const QStringList& codigos, QString*)>& escribir,
+                     QString* error, int* anadidas);
 };
 
 }  // namespace vorsel

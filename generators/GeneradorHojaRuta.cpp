@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/GeneradorHojaRuta.h"
 
-#include <QSqlQuery>
-
 #include <algorithm>
 #include <limits>
 
-#include "db/BaseDatos.h"
+#include "db/TablasGenerador.h"
 #include "db/Transaccion.h"
-#include "generators/AccesoTablas.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/LimitesGenerador.h"
-#include "generators/SentenciasGenerador.h"
 #include "vorsel/engine/Tiempo.h"
 
 namespace vorsel {
@@ -59,49 +55,47 @@ qint64 GeneradorHojaRuta::NumeroFases(const ParametrosHojaRuta& p, double u) {
 bool GeneradorHojaRuta::Generar(const ParametrosHojaRuta& p, FuenteAleatoria& azar,
                                 QString* error, int* anadidas) {
   if (anadidas) *anadidas = 0;
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  Transaccion t(db);
-  if (!t.Iniciada()) return AccesoTablas::Fallo(error, t.Error());
+  QList<FaseGenerada> nuevas;
+  const bool escritas = Transaccion::EnUna(
+      [&](QString* e) {
+        QStringList maquinas;
+        QStringList piezas;
+        if (!TablasGenerador::CodigosMaquinas(&maquinas, e) || !TablasGenerador::CodigosPiezas(&piezas, e))
+          return false;
+        const auto falla = [e](const QString& texto) {
+          if (e) *e = texto;
+          return false;
+        };
+        const int m = static_cast<int>(maquinas.size());
+        // Refused before anything is drawn when the largest routing drawn
+        // could not be held.
+        const qint64 fasesPosibles = qint64(piezas.size()) * std::max<qint64>(p.fasesMin, p.fasesMax);
+        if (!LimitesGenerador::Caben(QStringLiteral("Fases máximas (%1 piezas)").arg(piezas.size()),
+                                     fasesPosibles, QStringLiteral("fases"), e))
+          return false;
 
-  QVariantList maquinas;
-  QVariantList piezas;
-  if (!AccesoTablas::Columna(db, sentencias::kCodigosMaquinas, &maquinas, error) ||
-      !AccesoTablas::Columna(db, sentencias::kCodigosPiezas, &piezas, error))
-    return false;
-  const int m = static_cast<int>(maquinas.size());
-  // Refused before anything is written when the largest routing drawn could
-  // not be held.
-  const qint64 fasesPosibles = qint64(piezas.size()) * std::max<qint64>(p.fasesMin, p.fasesMax);
-  const QString demasiadas = LimitesGenerador::Comprobar(
-      QStringLiteral("Fases máximas (%1 piezas)").arg(piezas.size()), fasesPosibles, QStringLiteral("fases"));
-  if (!demasiadas.isEmpty()) return AccesoTablas::Fallo(error, demasiadas);
-
-  QSqlQuery q(db);
-  if (!AccesoTablas::Preparar(q, sentencias::kInsertarFase, error)) return false;
-  int escritas = 0;
-  for (const auto& pieza : piezas) {
-    const qint64 fases = NumeroFases(p, azar.Uniforme());
-    if (fases >= 2 && m < 2) return AccesoTablas::Fallo(error, PocasMaquinas(pieza.toString(), fases, m));
-    if (fases > kFasesMaximas) return AccesoTablas::Fallo(error, DemasiadasFases(pieza.toString(), fases));
-    int anterior = 0;
-    for (qint64 k = 1; k <= fases; ++k) {
-      int i = 0;
-      do {
-        i = Posicion(azar.Uniforme(), m);
-      } while (i == anterior);
-      anterior = i;
-      const QVariant maquina = m > 0 ? maquinas[i - 1] : QVariant(QStringLiteral(""));
-      const double tp = RedondeaDecimales(p.tpMin + azar.Uniforme() * (p.tpMax - p.tpMin), 2);
-      const double tu = RedondeaDecimales(p.tuMin + azar.Uniforme() * (p.tuMax - p.tuMin), 2);
-      const int fase = static_cast<int>(kPasoFase * k);
-      if (!AccesoTablas::Ejecutar(q, {pieza, maquina, fase, tp, tu}, error)) return false;
-      ++escritas;
-    }
-  }
-  if (!t.Confirmar(error)) return false;
-  if (anadidas) *anadidas = escritas;
-  return true;
+        for (const auto& pieza : piezas) {
+          const qint64 fases = NumeroFases(p, azar.Uniforme());
+          if (fases >= 2 && m < 2) return falla(PocasMaquinas(pieza, fases, m));
+          if (fases > kFasesMaximas) return falla(DemasiadasFases(pieza, fases));
+          int anterior = 0;
+          for (qint64 k = 1; k <= fases; ++k) {
+            int i = 0;
+            do {
+              i = Posicion(azar.Uniforme(), m);
+            } while (i == anterior);
+            anterior = i;
+            const QString maquina = m > 0 ? maquinas[i - 1] : QStringLiteral("");
+            const double tp = RedondeaDecimales(p.tpMin + azar.Uniforme() * (p.tpMax - p.tpMin), 2);
+            const double tu = RedondeaDecimales(p.tuMin + azar.Uniforme() * (p.tuMax - p.tuMin), 2);
+            nuevas.append({pieza, maquina, static_cast<int>(kPasoFase * k), tp, tu});
+          }
+        }
+        return TablasGenerador::AnadirFases(nuevas, e);
+      },
+      error);
+  if (escritas && anadidas) *anadidas = static_cast<int>(nuevas.size());
+  return escritas;
 }
 
 }  // namespace vorsel

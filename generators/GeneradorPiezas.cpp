@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/GeneradorPiezas.h"
 
-#include "generators/AccesoTablas.h"
+#include "db/TablasGenerador.h"
+#include "generators/CodigosLibres.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/LimitesGenerador.h"
-#include "generators/SentenciasGenerador.h"
 #include "vorsel/engine/Tiempo.h"
 
 namespace vorsel {
@@ -16,14 +16,15 @@ int GeneradorPiezas::ColorDe(double u) {
 bool GeneradorPiezas::Generar(const ParametrosPiezas& p, FuenteAleatoria& azar, QString* error,
                               int* anadidas) {
   if (anadidas) *anadidas = 0;
-  const QString demasiadas =
-      LimitesGenerador::Comprobar(QStringLiteral("Número de piezas"), p.numero, QStringLiteral("piezas"));
-  if (!demasiadas.isEmpty()) return AccesoTablas::Fallo(error, demasiadas);
-  // One colour drawn per new part, in code order.
-  return AccesoTablas::AnadirConCodigosLibres(
-      QStringLiteral("P"), sentencias::kCodigosPiezas, sentencias::kInsertarPieza, p.numero,
-      [&](const QString& codigo) {
-        return QVariantList{codigo, QStringLiteral(""), ColorDe(azar.Uniforme()), 0};
+  if (!LimitesGenerador::Caben(QStringLiteral("Número de piezas"), p.numero, QStringLiteral("piezas"), error))
+    return false;
+  return CodigosLibres::Anadir(
+      QStringLiteral("P"), p.numero, TablasGenerador::CodigosPiezas,
+      [&](const QStringList& codigos, QString* e) {
+        // One colour drawn per new part, in code order.
+        QList<PiezaGenerada> nuevas;
+        for (const QString& codigo : codigos) nuevas.append({codigo, ColorDe(azar.Uniforme())});
+        return TablasGenerador::AnadirPiezas(nuevas, e);
       },
       error, anadidas);
 }

@@ -36,4 +36,11 @@ QString LimitesGenerador::Comprobar(const QString& campo, qint64 n, const QStrin
       .arg(campo, QString::number(n), que, QString::number(maximo));
 }
 
+bool LimitesGenerador::Caben(const QString& campo, qint64 n, const QString& que, QString* error) {
+  const QString demasiadas = Comprobar(campo, n, que);
+  if (demasiadas.isEmpty()) return true;
+  if (error) *error = demasiadas;
+  return false;
+}
+
 }  // namespace vorsel

@@ -17,6 +17,9 @@ class LimitesGenerador {
   /// with campo (the field's label or option) and says what fits. que names
   /// the rows in the plural ("máquinas").
   static QString Comprobar(const QString& campo, qint64 n, const QString& que);
+  /// The same as the generators report it: true when n rows fit, otherwise
+  /// false with the message in *error (if given).
+  static bool Caben(const QString& campo, qint64 n, const QString& que, QString* error);
 };
 
 }  // namespace vorsel

@@ -27,20 +27,22 @@
 #include <QPointer>
 #include <QQueue>
 #include <QScreen>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 #include "db/Ajustes.h"
 #include "db/BaseDatos.h"
+#include "db/LecturaTablas.h"
 #include "shell/FormMain.h"
 #include "shell/Programa.h"
 #include "shell/RejillaDatos.h"
+#include "vorsel/engine/Tiempo.h"
 
 using namespace vorsel;
 
@@ -279,12 +281,19 @@ Respuesta Teclear(const QList<std::pair<QString, QString>>& textos, const Respue
 /// A quarter of the way through the last calculation's schedule, when the
 /// queues are long, as the date and the hour texts of the date window.
 std::pair<QString, QString> CuartoDelPrograma() {
-  QSqlQuery q(BaseDatos::Conexion());
-  if (!q.exec(QStringLiteral("SELECT MIN(Inicio), MAX(Fin) FROM ProgTareas")) || !q.next()) return {};
-  // Kept as milliseconds since the day count's origin, 30 December 1899.
+  ResultadoConsulta tareas;
+  if (!LecturaTablas::LeerTabla(QStringLiteral("ProgTareas"), &tareas, nullptr) || tareas.filas.isEmpty())
+    return {};
+  FechaHora inicio = tareas.Valor(0, QStringLiteral("Inicio")).toDouble();
+  FechaHora fin = tareas.Valor(0, QStringLiteral("Fin")).toDouble();
+  for (int i = 1; i < tareas.filas.size(); ++i) {
+    inicio = std::min(inicio, tareas.Valor(i, QStringLiteral("Inicio")).toDouble());
+    fin = std::max(fin, tareas.Valor(i, QStringLiteral("Fin")).toDouble());
+  }
+  // Day counts start on 30 December 1899.
   const QDateTime origen(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
-  const qint64 inicio = q.value(0).toLongLong();
-  const QDateTime cuarto = origen.addMSecs(inicio + (q.value(1).toLongLong() - inicio) / 4);
+  const qint64 desde = DiasAMilisegundos(inicio);
+  const QDateTime cuarto = origen.addMSecs(desde + (DiasAMilisegundos(fin) - desde) / 4);
   return {cuarto.date().toString(QStringLiteral("dd/MM/yyyy")),
           QTime(cuarto.time().hour(), 0).toString(QStringLiteral("HH:mm:ss"))};
 }

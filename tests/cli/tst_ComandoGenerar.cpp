@@ -3,12 +3,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "cli/Consola.h"
 #include "cli/Despachador.h"
 #include "cli/RegistroComandos.h"
 
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 namespace {
 
@@ -78,15 +79,15 @@ class TstComandoGenerar : public QObject {
     QFETCH(QStringList, args);
     QFETCH(int, estado);
     QFETCH(QString, mensaje);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    const QStringList antes = FilasProblema();
     const Salida s = Generar(base.Ruta(), args);
     QCOMPARE(s.estado, estado);
     QVERIFY2(s.errores.contains(mensaje), qPrintable(s.errores));
     QVERIFY(s.salida.isEmpty());
-    QVERIFY_BASE(base, base.Abrir());
-    QCOMPARE(base.Problema(), antes);
+    QVERIFY(vorsel::BaseDatos::AbrirBaseDatos(base.Ruta()));
+    QCOMPARE(FilasProblema(), antes);
   }
 
   // The seed is printed; the same seed on the same starting database gives
@@ -95,8 +96,8 @@ class TstComandoGenerar : public QObject {
     QStringList filas;
     QString semilla;
     for (int vez = 0; vez < 3; ++vez) {
-      BaseDePrueba base;
-      QVERIFY_BASE(base, base.Lista());
+      BaseDatosPrueba base;
+      QVERIFY(base.Valida());
       QStringList args = kTodo;
       if (vez > 0) args << QStringLiteral("--semilla") << semilla;
       const Salida s = Generar(base.Ruta(), args);
@@ -106,8 +107,8 @@ class TstComandoGenerar : public QObject {
       if (vez == 0) semilla = m.captured(1);
       QCOMPARE(m.captured(1), semilla);
       QVERIFY(s.salida.contains(QStringLiteral("\nMáquinas añadidas: 3\nPiezas añadidas: 5\nFases añadidas: ")));
-      QVERIFY_BASE(base, base.Abrir());
-      const QStringList problema = base.Problema();
+      QVERIFY(vorsel::BaseDatos::AbrirBaseDatos(base.Ruta()));
+      const QStringList problema = FilasProblema();
       if (vez == 0) filas = problema;
       QCOMPARE(problema, filas);
     }
@@ -116,14 +117,14 @@ class TstComandoGenerar : public QObject {
 
   // With a fixed seed the whole transcript is fixed.
   void transcripcion() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
     const Salida s = Generar(base.Ruta(), kTodo + QStringList{"--semilla", "12345"});
     QCOMPARE(s.errores, QString());
     QCOMPARE(s.estado, 0);
-    QVERIFY_BASE(base, base.Abrir());
-    const int fases = base.Valor(QStringLiteral("SELECT COUNT(*) FROM HoraRuta")).toInt();
-    const int pedidos = base.Valor(QStringLiteral("SELECT COUNT(*) FROM Pedidos")).toInt();
+    QVERIFY(vorsel::BaseDatos::AbrirBaseDatos(base.Ruta()));
+    const int fases = BaseDatosPrueba::Cuenta(QStringLiteral("HoraRuta"));
+    const int pedidos = BaseDatosPrueba::Cuenta(QStringLiteral("Pedidos"));
     QCOMPARE(s.salida, QStringLiteral("Semilla: 12345\nMáquinas añadidas: 3\nPiezas añadidas: 5\n"
                                       "Fases añadidas: %1\nPedidos añadidos: %2\n"
                                       "Fechas de entrega recalculadas: %2\n")
@@ -134,15 +135,15 @@ class TstComandoGenerar : public QObject {
   // A generator that fails leaves its own table as it was; the message says
   // why.
   void pocasMaquinas() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Piezas({"P1"}));
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirPiezas({"P1"}));
+    const QStringList antes = FilasProblema();
     const Salida s = Generar(base.Ruta(), {"--fases", "2", "3", "--semilla", "4"});
     QCOMPARE(s.estado, 1);
     QVERIFY2(s.errores.contains(QStringLiteral("al menos dos máquinas")), qPrintable(s.errores));
-    QVERIFY_BASE(base, base.Abrir());
-    QCOMPARE(base.Problema(), antes);
+    QVERIFY(vorsel::BaseDatos::AbrirBaseDatos(base.Ruta()));
+    QCOMPARE(FilasProblema(), antes);
   }
 };
 

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "vorsel/engine/Tiempo.h"
@@ -11,7 +12,7 @@
 using vorsel::FuenteAleatoria;
 using vorsel::GeneradorHojaRuta;
 using vorsel::ParametrosHojaRuta;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 namespace {
 
@@ -86,16 +87,16 @@ class TstGeneradorHojaRuta : public QObject {
     QFETCH(int, fasesMax);
     QFETCH(bool, previas);
     QFETCH(bool, todasLasCuentas);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
     const QStringList codMaq = Codigos(QStringLiteral("M"), maquinas);
-    QVERIFY_BASE(base, base.Maquinas(codMaq));
-    QVERIFY_BASE(base, base.Piezas(Codigos(QStringLiteral("P"), piezas)));
+    QVERIFY(AnadirMaquinas(codMaq));
+    QVERIFY(AnadirPiezas(Codigos(QStringLiteral("P"), piezas)));
     if (previas) {
-      QVERIFY_BASE(base, base.Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 1, 1));
-      QVERIFY_BASE(base, base.Fase(QStringLiteral("P1"), QStringLiteral("M1"), 20, 1, 1));
+      QVERIFY(BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 1, 1));
+      QVERIFY(BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M1"), 20, 1, 1));
     }
-    const int idPrevio = base.Valor(QStringLiteral("SELECT COALESCE(MAX(IdHR), 0) FROM HoraRuta")).toInt();
+    const int idPrevio = BaseDatosPrueba::Columna(QStringLiteral("SELECT COALESCE(MAX(IdHR), 0) FROM HoraRuta")).value(0).toInt();
 
     const ParametrosHojaRuta p = Fases(fasesMin, fasesMax);
     FuenteAleatoria azar(2024);
@@ -103,7 +104,7 @@ class TstGeneradorHojaRuta : public QObject {
     int anadidas = -1;
     QVERIFY2(GeneradorHojaRuta::Generar(p, azar, &error, &anadidas), qPrintable(error));
 
-    const QStringList filas = base.Filas(QStringLiteral(
+    const QStringList filas = FilasSql(QStringLiteral(
         "SELECT CodPieza, CodMaquina, Fase, TPreparacion, TUnitario, IdHR FROM HoraRuta ORDER BY IdHR"));
     QCOMPARE(filas.size(), anadidas + (previas ? 2 : 0));
     QMap<QString, QList<QStringList>> porPieza;
@@ -137,11 +138,11 @@ class TstGeneradorHojaRuta : public QObject {
   // draw(s), set-up time and unit time. A second source with the same seed
   // replays that order and must give the same rows.
   void ordenDeLosSorteos() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
     const QStringList maquinas{"Torno", "Fresa", "M3"};
-    QVERIFY_BASE(base, base.Maquinas(maquinas));
-    QVERIFY_BASE(base, base.Piezas({"P2", "P1", "Eje"}));
+    QVERIFY(AnadirMaquinas(maquinas));
+    QVERIFY(AnadirPiezas({"P2", "P1", "Eje"}));
     ParametrosHojaRuta p = Fases(2, 4);
     p.tpMin = 10;
     p.tpMax = 60;
@@ -170,7 +171,7 @@ class TstGeneradorHojaRuta : public QObject {
       }
     }
     QStringList obtenidas;
-    for (const auto& f : base.Filas(QStringLiteral(
+    for (const auto& f : FilasSql(QStringLiteral(
              "SELECT CodPieza, CodMaquina, Fase, TPreparacion, TUnitario FROM HoraRuta ORDER BY IdHR"))) {
       QStringList c = f.split(QLatin1Char('|'));
       c[3] = QString::number(c[3].toDouble(), 'g', 17);
@@ -197,28 +198,28 @@ class TstGeneradorHojaRuta : public QObject {
     QFETCH(double, tu);
     QFETCH(double, tpEsperado);
     QFETCH(double, tuEsperado);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas({"M1", "M2"}));
-    QVERIFY_BASE(base, base.Piezas({"P1"}));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas({"M1", "M2"}));
+    QVERIFY(AnadirPiezas({"P1"}));
     ParametrosHojaRuta p = Fases(1, 1);
     p.tpMin = p.tpMax = tp;
     p.tuMin = p.tuMax = tu;
     FuenteAleatoria azar(1);
     QString error;
     QVERIFY2(GeneradorHojaRuta::Generar(p, azar, &error), qPrintable(error));
-    QCOMPARE(base.Valor(QStringLiteral("SELECT TPreparacion FROM HoraRuta")).toDouble(), tpEsperado);
-    QCOMPARE(base.Valor(QStringLiteral("SELECT TUnitario FROM HoraRuta")).toDouble(), tuEsperado);
+    QCOMPARE(BaseDatosPrueba::Columna(QStringLiteral("SELECT TPreparacion FROM HoraRuta")).value(0).toDouble(), tpEsperado);
+    QCOMPARE(BaseDatosPrueba::Columna(QStringLiteral("SELECT TUnitario FROM HoraRuta")).value(0).toDouble(), tuEsperado);
   }
 
   void sinMaquinasUnaFaseVacia() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Piezas({"P1", "P2"}));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirPiezas({"P1", "P2"}));
     FuenteAleatoria azar(3);
     QString error;
     QVERIFY2(GeneradorHojaRuta::Generar(Fases(1, 1), azar, &error), qPrintable(error));
-    QCOMPARE(base.Filas(QStringLiteral("SELECT CodPieza, CodMaquina, Fase FROM HoraRuta ORDER BY IdHR")),
+    QCOMPARE(FilasSql(QStringLiteral("SELECT CodPieza, CodMaquina, Fase FROM HoraRuta ORDER BY IdHR")),
              (QStringList{"P1||10", "P2||10"}));
   }
 
@@ -252,12 +253,12 @@ class TstGeneradorHojaRuta : public QObject {
         for (int i = 0; i < 3; ++i) t.Uniforme();
       if (primera >= 2 || GeneradorHojaRuta::NumeroFases(p, t.Uniforme()) >= 2) break;
     }
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas(Codigos(QStringLiteral("M"), maquinas)));
-    QVERIFY_BASE(base, base.Piezas({"P1", "P2", "P3"}));
-    QVERIFY_BASE(base, base.Fase(QStringLiteral("P3"), QStringLiteral("M1"), 10, 1, 1));
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas(Codigos(QStringLiteral("M"), maquinas)));
+    QVERIFY(AnadirPiezas({"P1", "P2", "P3"}));
+    QVERIFY(BaseDatosPrueba::Fase(QStringLiteral("P3"), QStringLiteral("M1"), 10, 1, 1));
+    const QStringList antes = FilasProblema();
 
     FuenteAleatoria azar(semilla);
     QString error;
@@ -267,7 +268,7 @@ class TstGeneradorHojaRuta : public QObject {
     const QString pieza = fasesMin == 1 ? QStringLiteral("«P2»") : QStringLiteral("«P1»");
     QVERIFY2(error.contains(pieza) && error.contains(hay) && error.contains(QStringLiteral("al menos dos máquinas")),
              qPrintable(error));
-    QCOMPARE(base.Problema(), antes);
+    QCOMPARE(FilasProblema(), antes);
   }
 
   void sinBaseDeDatos() {

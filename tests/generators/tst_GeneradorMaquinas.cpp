@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "db/BaseDatos.h"
 #include "generators/GeneradorMaquinas.h"
 
 using vorsel::GeneradorMaquinas;
 using vorsel::ParametrosMaquinas;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 class TstGeneradorMaquinas : public QObject {
   Q_OBJECT
@@ -33,10 +34,10 @@ class TstGeneradorMaquinas : public QObject {
     QFETCH(int, numero);
     QFETCH(int, regla);
     QFETCH(QStringList, nuevas);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas(existentes));
-    const QStringList antes = base.Filas(QStringLiteral("SELECT * FROM Maquinas ORDER BY rowid"));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas(existentes));
+    const QStringList antes = FilasSql(QStringLiteral("SELECT * FROM Maquinas ORDER BY rowid"));
 
     QString error;
     int anadidas = -1;
@@ -44,8 +45,8 @@ class TstGeneradorMaquinas : public QObject {
              qPrintable(error));
     QCOMPARE(anadidas, nuevas.size());
     // The old rows stay first, untouched; the new ones follow in code order.
-    QCOMPARE(base.Filas(QStringLiteral("SELECT * FROM Maquinas ORDER BY rowid")).mid(0, antes.size()), antes);
-    QCOMPARE(base.Filas(QStringLiteral("SELECT CodMaquina, Descripcion, IdReglaSec, NMaq FROM Maquinas "
+    QCOMPARE(FilasSql(QStringLiteral("SELECT * FROM Maquinas ORDER BY rowid")).mid(0, antes.size()), antes);
+    QCOMPARE(FilasSql(QStringLiteral("SELECT CodMaquina, Descripcion, IdReglaSec, NMaq FROM Maquinas "
                                        "ORDER BY rowid"))
                  .mid(antes.size()),
              nuevas);
@@ -59,9 +60,9 @@ class TstGeneradorMaquinas : public QObject {
   }
 
   void reglasEnOrdenDeId() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Sql(QStringLiteral("UPDATE ReglasSec SET ReglaSec = 'Otra', "
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(BaseDatosPrueba::Ejecutar(QStringLiteral("UPDATE ReglasSec SET ReglaSec = 'Otra', "
                                                "Descripcion = 'Otra descripción' WHERE IdReglaSec = 2")));
     QList<vorsel::ReglaSecInicial> reglas;
     QString error;

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorPedidos.h"
 #include "vorsel/engine/Tiempo.h"
@@ -12,7 +13,7 @@ using vorsel::FuenteAleatoria;
 using vorsel::GeneradorPedidos;
 using vorsel::InformePedidos;
 using vorsel::ParametrosPedidos;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 namespace {
 
@@ -40,11 +41,11 @@ double Carga(const QString& pieza, double lote) {
   return 0.0;
 }
 
-bool Taller(BaseDePrueba& base) {
-  return base.Maquinas({"M1", "M2"}) && base.Piezas({"P1", "P2", "P3"}) &&
-         base.Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 10, 1) &&
-         base.Fase(QStringLiteral("P1"), QStringLiteral("M2"), 20, 5, 2) &&
-         base.Fase(QStringLiteral("P2"), QStringLiteral("M2"), 10, 0, 0.5);
+bool Taller() {
+  return AnadirMaquinas({"M1", "M2"}) && AnadirPiezas({"P1", "P2", "P3"}) &&
+         BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 10, 1) &&
+         BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M2"), 20, 5, 2) &&
+         BaseDatosPrueba::Fase(QStringLiteral("P2"), QStringLiteral("M2"), 10, 0, 0.5);
 }
 
 struct Pedido {
@@ -55,9 +56,9 @@ struct Pedido {
   qint64 entregaMs = -1;  // -1 when null
 };
 
-QList<Pedido> Pedidos(BaseDePrueba& base) {
+QList<Pedido> Pedidos() {
   QList<Pedido> pedidos;
-  for (const auto& f : base.Filas(QStringLiteral(
+  for (const auto& f : FilasSql(QStringLiteral(
            "SELECT IdPedido, CodPieza, Lote, FechaPedido, FechaEntrega FROM Pedidos ORDER BY IdPedido"))) {
     const QStringList c = f.split(QLatin1Char('|'));
     pedidos.append({c[0].toInt(), c[1], c[2].toDouble(), c[3].toLongLong(),
@@ -90,20 +91,20 @@ class TstGeneradorPedidos : public QObject {
     QFETCH(int, piezas);
     QFETCH(int, minimo);
     QFETCH(int, maximo);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
     QStringList codigos;
     for (int i = 1; i <= piezas; ++i) codigos << QStringLiteral("P%1").arg(i);
-    QVERIFY_BASE(base, base.Maquinas({"M1"}) && base.Piezas(codigos));
-    QVERIFY_BASE(base, base.Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 60, 1));
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P1"), 10, kDia));  // older, no due date
+    QVERIFY(AnadirMaquinas({"M1"}) && AnadirPiezas(codigos));
+    QVERIFY(BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 60, 1));
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P1"), 10, kDia, kDia));  // older
 
     FuenteAleatoria azar(5);
     QString error;
     InformePedidos informe;
     QVERIFY2(GeneradorPedidos::Generar(Parametros(prob), azar, &error, &informe), qPrintable(error));
     QVERIFY2(informe.anadidos >= minimo && informe.anadidos <= maximo, qPrintable(QString::number(informe.anadidos)));
-    const QList<Pedido> pedidos = Pedidos(base);
+    const QList<Pedido> pedidos = Pedidos();
     QCOMPARE(pedidos.size(), 1 + informe.anadidos);
     QCOMPARE(informe.recalculados, pedidos.size());
     QSet<QString> conPedido;
@@ -131,17 +132,17 @@ class TstGeneradorPedidos : public QObject {
     QFETCH(int, loteMin);
     QFETCH(int, loteMax);
     QFETCH(QList<int>, debenSalir);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
     QStringList codigos;
     for (int i = 1; i <= 200; ++i) codigos << QStringLiteral("P%1").arg(i);
-    QVERIFY_BASE(base, base.Piezas(codigos));
+    QVERIFY(AnadirPiezas(codigos));
     const ParametrosPedidos p = Parametros(100, loteMin, loteMax);
     FuenteAleatoria azar(11);
     QString error;
     QVERIFY2(GeneradorPedidos::Generar(p, azar, &error), qPrintable(error));
 
-    const QList<Pedido> pedidos = Pedidos(base);
+    const QList<Pedido> pedidos = Pedidos();
     QCOMPARE(pedidos.size(), 200);
     QSet<int> lotes;
     const qint64 desde = vorsel::DiasAMilisegundos(p.desde);
@@ -171,18 +172,18 @@ class TstGeneradorPedidos : public QObject {
   void entregas() {
     QFETCH(double, fMin);
     QFETCH(double, fMax);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, Taller(base));
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P2"), 40, kDia - 3.25));  // older
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P9"), 40, kDia));         // part that does not exist
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(Taller());
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P2"), 40, kDia - 3.25, kDia - 3.25));  // older
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P9"), 40, kDia, kDia));         // part that does not exist
     FuenteAleatoria azar(17);
     QString error;
     InformePedidos informe;
     QVERIFY2(GeneradorPedidos::Generar(Parametros(100, 10, 100, fMin, fMax), azar, &error, &informe),
              qPrintable(error));
     QCOMPARE(informe.anadidos, 3);
-    const QList<Pedido> pedidos = Pedidos(base);
+    const QList<Pedido> pedidos = Pedidos();
     QCOMPARE(pedidos.size(), 5);
     for (const auto& p : pedidos) {
       const double carga = p.pieza == QLatin1String("P9") ? 0.0 : Carga(p.pieza, p.lote);
@@ -198,10 +199,10 @@ class TstGeneradorPedidos : public QObject {
   // (lot); then one factor per order in table order. The due date is the
   // order date as stored plus f times the work in days.
   void ordenDeLosSorteos() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, Taller(base));
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P1"), 7, kDia + 0.1));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(Taller());
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P1"), 7, kDia + 0.1, kDia + 0.1));
     const ParametrosPedidos p = Parametros(60, 10, 100, 1.0, 2.0);
     FuenteAleatoria azar(31);
     QString error;
@@ -223,7 +224,7 @@ class TstGeneradorPedidos : public QObject {
       const double fecha = vorsel::MilisegundosADias(e.pedidoMs);
       e.entregaMs = vorsel::DiasAMilisegundos(fecha + f * (Carga(e.pieza, e.lote) / 60.0 / 24.0));
     }
-    const QList<Pedido> obtenidos = Pedidos(base);
+    const QList<Pedido> obtenidos = Pedidos();
     QCOMPARE(obtenidos.size(), esperados.size());
     for (int i = 0; i < obtenidos.size(); ++i) {
       QCOMPARE(obtenidos[i].pieza, esperados[i].pieza);
@@ -236,16 +237,16 @@ class TstGeneradorPedidos : public QObject {
   // A due date that cannot be stored stops the command before anything is
   // kept: the new orders go too, the older due dates stay.
   void fueraDeRangoNoEscribeNada() {
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, Taller(base));
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P1"), 7, kDia));
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(Taller());
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P1"), 7, kDia, kDia));
+    const QStringList antes = FilasProblema();
     FuenteAleatoria azar(2);
     QString error;
     QVERIFY(!GeneradorPedidos::Generar(Parametros(100, 10, 100, 1e300, 1e300), azar, &error));
     QVERIFY2(error.contains(QStringLiteral("fuera de rango")), qPrintable(error));
-    QCOMPARE(base.Problema(), antes);
+    QCOMPARE(FilasProblema(), antes);
   }
 };
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorPiezas.h"
 
 using vorsel::FuenteAleatoria;
 using vorsel::GeneradorPiezas;
 using vorsel::ParametrosPiezas;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 class TstGeneradorPiezas : public QObject {
   Q_OBJECT
@@ -41,9 +42,9 @@ class TstGeneradorPiezas : public QObject {
     QFETCH(QStringList, existentes);
     QFETCH(int, numero);
     QFETCH(QStringList, codigos);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Piezas(existentes));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirPiezas(existentes));
 
     FuenteAleatoria azar(7);
     FuenteAleatoria testigo(7);
@@ -54,10 +55,10 @@ class TstGeneradorPiezas : public QObject {
 
     // One draw per new part, in code order, and none when nothing is added.
     QStringList esperadas;
-    for (const auto& c : existentes) esperadas << c + QStringLiteral("|x|255|7");
+    for (const auto& c : existentes) esperadas << c + QStringLiteral("|x|255|0");
     for (const auto& c : codigos)
       esperadas << QStringLiteral("%1||%2|0").arg(c).arg(GeneradorPiezas::ColorDe(testigo.Uniforme()));
-    QCOMPARE(base.Filas(QStringLiteral("SELECT CodPieza, Descripcion, ColorGantt, NPieza FROM Piezas "
+    QCOMPARE(FilasSql(QStringLiteral("SELECT CodPieza, Descripcion, ColorGantt, NPieza FROM Piezas "
                                        "ORDER BY rowid")),
              esperadas);
     QCOMPARE(azar.Uniforme(), testigo.Uniforme());

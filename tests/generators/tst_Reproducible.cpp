@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "generators/FuenteAleatoria.h"
 #include "generators/GeneradorHojaRuta.h"
 #include "generators/GeneradorMaquinas.h"
@@ -9,16 +10,16 @@
 #include "generators/GeneradorPiezas.h"
 
 using namespace vorsel;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 namespace {
 
 /// The four generators in the order a teacher runs them, on a new database,
 /// with one source seeded once; the four problem tables afterwards.
 QStringList Problema(quint64 semilla, QString* error) {
-  BaseDePrueba base;
-  if (!base.Lista()) {
-    *error = base.Error();
+  BaseDatosPrueba base;
+  if (!base.Valida()) {
+    *error = QStringLiteral("no se pudo preparar la base de datos de prueba");
     return {};
   }
   FuenteAleatoria azar(semilla);
@@ -31,7 +32,7 @@ QStringList Problema(quint64 semilla, QString* error) {
       !GeneradorHojaRuta::Generar(ParametrosHojaRuta{}, azar, error) ||
       !GeneradorPedidos::Generar(pedidos, azar, error))
     return {};
-  return base.Problema();
+  return FilasProblema();
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "BaseDePrueba.h"
+#include "BaseDatosPrueba.h"
+#include "FilasPrueba.h"
 #include "generators/dialogos/TFormGeneradorMaq.h"
 #include "generators/dialogos/ComandosGenerador.h"
 #include "generators/dialogos/TFormGeneradorHR.h"
@@ -23,7 +24,7 @@
 #include "generators/dialogos/TFormGeneradorPiezas.h"
 
 using namespace vorsel;
-using vorsel::prueba::BaseDePrueba;
+using namespace vorsel::prueba;
 
 namespace {
 
@@ -165,12 +166,12 @@ class TstVentanasGenerador : public QObject {
   }
   void cancelar() {
     QFETCH(QString, comando);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas({"M1", "M2"}) && base.Piezas({"P1", "P2"}));
-    QVERIFY_BASE(base, base.Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 5, 1));
-    QVERIFY_BASE(base, base.Pedido(QStringLiteral("P1"), 5, 45000.5));
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas({"M1", "M2"}) && AnadirPiezas({"P1", "P2"}));
+    QVERIFY(BaseDatosPrueba::Fase(QStringLiteral("P1"), QStringLiteral("M1"), 10, 5, 1));
+    QVERIFY(BaseDatosPrueba::Pedido(QStringLiteral("P1"), 5, 45000.5, 45000.5));
+    const QStringList antes = FilasProblema();
 
     const QHash<QString, Comando> comandos{{"maquinas", &ComandosGenerador::GenerarMaquinas},
                                            {"piezas", &ComandosGenerador::GenerarPiezas},
@@ -184,7 +185,7 @@ class TstVentanasGenerador : public QObject {
     QString error;
     QVERIFY(!comandos.value(comando)(nullptr, {}, &error));
     QCOMPARE(error, QString());
-    QCOMPARE(base.Problema(), antes);
+    QCOMPARE(FilasProblema(), antes);
   }
 
   // The rule list starts with nothing selected; the selected row gives the
@@ -199,9 +200,9 @@ class TstVentanasGenerador : public QObject {
   void reglaElegida() {
     QFETCH(int, fila);
     QFETCH(QString, esperadas);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas({"M1"}));
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas({"M1"}));
     QStringList avisos;  // through the notices the command is given
     const DialogoGenerador::Avisar avisar = [&avisos](QWidget*, const QString& titulo, const QString& texto) {
       avisos << titulo << texto;
@@ -226,7 +227,7 @@ class TstVentanasGenerador : public QObject {
     QString error;
     QCOMPARE(ComandosGenerador::GenerarMaquinas(nullptr, avisar, &error), fila >= 0);
     QCOMPARE(error, QString());
-    QCOMPARE(base.Filas(QStringLiteral("SELECT CodMaquina, IdReglaSec FROM Maquinas WHERE rowid > 1 ORDER BY rowid"))
+    QCOMPARE(FilasSql(QStringLiteral("SELECT CodMaquina, IdReglaSec FROM Maquinas WHERE rowid > 1 ORDER BY rowid"))
                  .join(QLatin1Char(',')),
              esperadas);
     QCOMPARE(avisos.size(), fila < 0 ? 2 : 0);
@@ -247,10 +248,10 @@ class TstVentanasGenerador : public QObject {
   void numeroEnorme() {
     QFETCH(QString, comando);
     QFETCH(QString, campo);
-    BaseDePrueba base;
-    QVERIFY_BASE(base, base.Lista());
-    QVERIFY_BASE(base, base.Maquinas({"M1"}));
-    const QStringList antes = base.Problema();
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(AnadirMaquinas({"M1"}));
+    const QStringList antes = FilasProblema();
     QString mensaje;
     AlAbrirse([&mensaje](QWidget* v) {
       v->findChild<QSpinBox*>(QStringLiteral("RxSpinEdit1"))->setValue(std::numeric_limits<int>::max());
@@ -266,7 +267,7 @@ class TstVentanasGenerador : public QObject {
     QVERIFY(!orden(nullptr, {}, &error));
     QCOMPARE(error, QString());
     QVERIFY2(mensaje.startsWith(campo), qPrintable(mensaje));
-    QCOMPARE(base.Problema(), antes);
+    QCOMPARE(FilasProblema(), antes);
   }
 
   // The time boxes read with the user's separator. A text that does not read
