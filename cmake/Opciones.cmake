@@ -26,6 +26,17 @@ function(vorsel_target name)
   add_dependencies(${name} vorsel_capas)
 endfunction()
 
+# vorsel_ruta_prueba(<target> <macro> <path>): defines <macro> in <target> as
+# <path> (a generator expression is fine) relative to the folder of the
+# target's program, so that the compile command, and with it the compiler
+# cache's key, is the same in every clone. The test turns it back into a full
+# path with RutaPrueba() (tests/apoyo/RutaPrueba.h).
+function(vorsel_ruta_prueba target macro ruta)
+  target_compile_definitions(${target} PRIVATE
+    ${macro}="$<PATH:RELATIVE_PATH,${ruta},${CMAKE_CURRENT_BINARY_DIR}>")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/apoyo)
+endfunction()
+
 # Coverage instrumentation for the libFuzzer programs: every project object is
 # built for fuzzing; only the fuzz programs link the fuzzer's own main.
 if(VORSEL_FUZZ)

@@ -4,7 +4,7 @@
 set -euo pipefail
 paquetes=(
   cmake ninja-build ccache lld g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n qt6-l10n-tools
   libqcustomplot-dev libsqlite3-dev libgtest-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils shared-mime-info dpkg-dev

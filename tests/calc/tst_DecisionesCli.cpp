@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include "RutaPrueba.h"
+
 namespace {
 
 struct Salida {
@@ -22,7 +24,7 @@ struct Salida {
 
 Salida Cli(const QStringList& args) {
   QProcess p;
-  p.start(QStringLiteral(VORSEL_CLI), args);
+  p.start(RutaPrueba(VORSEL_CLI), args);
   p.waitForFinished(120000);
   return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }

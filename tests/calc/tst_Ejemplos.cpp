@@ -2,6 +2,7 @@
 // The examples folder: every example loads whatever the decimal separator,
 // and each teaching problem still shows what its description promises.
 #include "ApoyoCalculo.h"
+#include "RutaPrueba.h"
 
 #include "calc/CalculoSecuencia.h"
 #include "calc/ComparacionReglas.h"
@@ -18,7 +19,7 @@ using namespace vorsel::prueba;
 
 namespace {
 
-const QString kEjemplos = QStringLiteral(VORSEL_EJEMPLOS);
+const QString kEjemplos = RutaPrueba(VORSEL_EJEMPLOS);
 
 constexpr int kFifo = 2;
 constexpr int kSpt = 4;

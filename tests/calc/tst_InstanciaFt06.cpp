@@ -3,6 +3,7 @@
 // calculated: first come, first served ends 61 minutes after the release,
 // and every rule schedules it as it schedules the same shop typed by hand.
 #include "ApoyoCalculo.h"
+#include "RutaPrueba.h"
 
 #include "calc/CalculoSecuencia.h"
 #include "calc/EstadoCalculo.h"
@@ -15,7 +16,7 @@ using namespace vorsel::prueba;
 
 namespace {
 
-const QString kFt06 = QStringLiteral(VORSEL_EJEMPLOS "/ft06.txt");
+const QString kFt06 = RutaPrueba(VORSEL_EJEMPLOS "/ft06.txt");
 
 // ft06 as a student types it into the grids: one line per part, its machines
 // and minutes in routing order, and the due date in minutes after 08:00

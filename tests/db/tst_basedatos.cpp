@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "PruebaSql.h"
+#include "RutaPrueba.h"
 #include "db/BaseDatos.h"
 #include "db/Esquema.h"
 
@@ -47,7 +48,7 @@ bool Modifica(const QString& ruta, const QStringList& sentencias) {
 class OtroPrograma {
  public:
   explicit OtroPrograma(const QString& ruta) {
-    proceso_.setProgram(QStringLiteral(VORSEL_OTRO_PROGRAMA));
+    proceso_.setProgram(RutaPrueba(VORSEL_OTRO_PROGRAMA));
     proceso_.setArguments({ruta});
     proceso_.start();
   }

@@ -20,13 +20,14 @@
 #include <QXmlStreamReader>
 
 #include "about/VentanaGuia.h"
+#include "RutaPrueba.h"
 
 using namespace vorsel;
 
 namespace {
 
-const QString kUsr = QStringLiteral(VORSEL_RAIZ_INSTALADA "/usr");
-const QString kFuentes = QStringLiteral(VORSEL_FUENTES);
+const QString kUsr = RutaPrueba(VORSEL_RAIZ_INSTALADA "/usr");
+const QString kFuentes = RutaPrueba(VORSEL_FUENTES);
 
 QString Usr(const QString& relativa) { return QDir(kUsr).filePath(relativa); }
 

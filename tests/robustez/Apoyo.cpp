@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Apoyo.h"
+#include "RutaPrueba.h"
 
 #include "db/BaseDatos.h"
 #include "db/ProblemaBD.h"
@@ -32,7 +33,7 @@ class Azar {
 
 QProcess* NuevoProceso(const QStringList& argumentos) {
   auto* p = new QProcess;
-  p->setProgram(QStringLiteral(VORSEL_CLI));
+  p->setProgram(RutaPrueba(VORSEL_CLI));
   p->setArguments(argumentos);
   return p;
 }

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "BaseDatosPrueba.h"
+#include "RutaPrueba.h"
 #include "DialogosPrueba.h"
 #include "about/VentanaGuia.h"
 #include "db/Ajustes.h"
@@ -66,7 +67,7 @@ void PruebaArranque::init() {
   const QDir raiz(raiz_->path());
   // /usr/bin with the examples in /usr/share/vorsel/ejemplos, as installed.
   QVERIFY(raiz.mkpath(QStringLiteral("usr/bin")) && raiz.mkpath(QStringLiteral("usr/share/vorsel")));
-  QVERIFY(QFile::link(QStringLiteral(VORSEL_FUENTES "/ejemplos"),
+  QVERIFY(QFile::link(RutaPrueba(VORSEL_FUENTES "/ejemplos"),
                       raiz.filePath(QStringLiteral("usr/share/vorsel/ejemplos"))));
   donde_ = Ubicaciones();
   donde_.programa = raiz.filePath(QStringLiteral("usr/bin"));
@@ -178,7 +179,7 @@ void PruebaArranque::ficheroAlArrancar() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(fichero.startsWith(QLatin1String("roto"))
                 ? QByteArray("Máquinas\n7\n")
-                : Leer(QStringLiteral(VORSEL_FUENTES "/ejemplos/entregas-frente-a-fifo.tlx")));
+                : Leer(RutaPrueba(VORSEL_FUENTES "/ejemplos/entregas-frente-a-fifo.tlx")));
   } else if (fichero.startsWith(QLatin1String("roto"))) {
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::WriteOnly));

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include "BaseDatosPrueba.h"
+#include "RutaPrueba.h"
 #include "DialogosPrueba.h"
 #include "calc/CalculoSecuencia.h"
 #include "calc/ComparacionReglas.h"
@@ -42,7 +43,7 @@ using vorsel::prueba::DialogosPrueba;
 
 namespace {
 
-const QString kEjemplo = QStringLiteral(VORSEL_EJEMPLOS "/taller-4-maquinas.tlx");
+const QString kEjemplo = RutaPrueba(VORSEL_EJEMPLOS "/taller-4-maquinas.tlx");
 
 /// The calculation windows' dialogs: every question answered OK, every
 /// window closed at once, the notices and the export file recorded.
@@ -334,7 +335,7 @@ void PruebaComparacion::exportarComoLaLineaDeOrdenes() {
   entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
   entorno.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
   proceso.setProcessEnvironment(entorno);
-  proceso.start(QStringLiteral(VORSEL_CLI), {QStringLiteral("todas"), kEjemplo, QStringLiteral("--tabla"), cli,
+  proceso.start(RutaPrueba(VORSEL_CLI), {QStringLiteral("todas"), kEjemplo, QStringLiteral("--tabla"), cli,
                                              QStringLiteral("--semilla"), QStringLiteral("4321")});
   QVERIFY(proceso.waitForFinished(60000));
   QCOMPARE(proceso.exitCode(), 0);

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "BaseDatosPrueba.h"
+#include "RutaPrueba.h"
 #include "DialogosPrueba.h"
 #include "db/BaseDatos.h"
 #include "db/MakespanConocido.h"
@@ -133,7 +134,7 @@ void PruebaOrdenesInstancia::Arrancar(bool conEjemplos) {
   BaseDatos::Cerrar();
   if (conEjemplos) {
     QDir(programa_->path()).mkdir(QStringLiteral("ejemplos"));
-    const QDir origen(QStringLiteral(VORSEL_EJEMPLOS));
+    const QDir origen(RutaPrueba(VORSEL_EJEMPLOS));
     for (const QString& f : origen.entryList(QDir::Files))
       QVERIFY(QFile::copy(origen.filePath(f), QDir(programa_->path()).filePath(QStringLiteral("ejemplos/") + f)));
   }
