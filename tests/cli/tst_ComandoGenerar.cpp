@@ -132,14 +132,23 @@ class TstComandoGenerar : public QObject {
                            .arg(pedidos));
   }
 
-  // A generator that fails leaves its own table as it was; the message says
-  // why.
+  // A generator that fails leaves its own table as it was, and undoes what
+  // the generators before it wrote; the message says why.
+  void pocasMaquinas_data() {
+    QTest::addColumn<QStringList>("piezas");  // already in the database
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("solo hojas de ruta") << QStringList{"P1"} << QStringList{"--fases", "2", "3", "--semilla", "4"};
+    QTest::newRow("tras máquinas y piezas")
+        << QStringList{} << QStringList{"--maquinas", "1", "--piezas", "2", "--fases", "2", "3", "--semilla", "4"};
+  }
   void pocasMaquinas() {
+    QFETCH(QStringList, piezas);
+    QFETCH(QStringList, args);
     BaseDatosPrueba base;
     QVERIFY(base.Valida());
-    QVERIFY(AnadirPiezas({"P1"}));
+    QVERIFY(AnadirPiezas(piezas));
     const QStringList antes = FilasProblema();
-    const Salida s = Generar(base.Ruta(), {"--fases", "2", "3", "--semilla", "4"});
+    const Salida s = Generar(base.Ruta(), args);
     QCOMPARE(s.estado, 1);
     QVERIFY2(s.errores.contains(QStringLiteral("al menos dos máquinas")), qPrintable(s.errores));
     QVERIFY(vorsel::BaseDatos::AbrirBaseDatos(base.Ruta()));

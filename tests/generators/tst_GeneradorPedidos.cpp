@@ -234,6 +234,22 @@ class TstGeneradorPedidos : public QObject {
     }
   }
 
+  // An order without order date counts from day 0, as every reader of a
+  // date does.
+  void sinFechaDePedido() {
+    BaseDatosPrueba base;
+    QVERIFY(base.Valida());
+    QVERIFY(Taller());
+    QVERIFY(BaseDatosPrueba::Ejecutar(
+        QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido) VALUES ('P1', 7, NULL)")));
+    FuenteAleatoria azar(3);
+    QString error;
+    QVERIFY2(GeneradorPedidos::Generar(Parametros(0, 10, 100, 1.5, 1.5), azar, &error), qPrintable(error));
+    const QList<Pedido> pedidos = Pedidos();
+    QCOMPARE(pedidos.size(), 1);
+    QCOMPARE(pedidos[0].entregaMs, vorsel::DiasAMilisegundos(1.5 * (Carga(QStringLiteral("P1"), 7) / 60.0 / 24.0)));
+  }
+
   // A due date that cannot be stored stops the command before anything is
   // kept: the new orders go too, the older due dates stay.
   void fueraDeRangoNoEscribeNada() {
