@@ -6,7 +6,7 @@
 #include "MedidaRecursos.h"
 
 #include "db/BaseDatos.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModelosDatos.h"
 #include "results/calculo/DialogosCalculoQt.h"
 #include "results/calculo/FormInfo.h"
 #include "shell/AccionesMain.h"

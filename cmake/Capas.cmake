@@ -9,8 +9,8 @@ set(VORSEL_CAPAS
   "engine: vorsel/engine"
   "base: vorsel/engine"
   "db: base vorsel/engine"
-  "db/modelos: db base vorsel/engine"
   "files: db base vorsel/engine"
+  "modelos: db base vorsel/engine"
   "generators: db base vorsel/engine"
   "generators/dialogos: generators db base vorsel/engine"
   "calc: db base vorsel/engine"
@@ -21,12 +21,12 @@ set(VORSEL_CAPAS
   "results/cargas: results/graficos db base vorsel/engine"
   "results/comparacion: results/graficos calc db base vorsel/engine"
   "results/decisiones: results/gantt results/graficos calc db base vorsel/engine"
-  "results/calculo: results/comparacion results/gantt results/cargas results/graficos calc db/modelos files db base vorsel/engine"
+  "results/calculo: results/comparacion results/gantt results/cargas results/graficos calc modelos files db base vorsel/engine"
   "about:"
-  "shell: about results/calculo results/comparacion results/decisiones results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc db/modelos files db base vorsel/engine"
+  "shell: about results/calculo results/comparacion results/decisiones results/gantt results/cargas results/estadisticas results/graficos generators/dialogos generators calc modelos files db base vorsel/engine"
   "app: shell results/calculo about"
   "app/capturas: shell results/calculo about db base vorsel/engine"
-  "bench: shell results/calculo results/decisiones results/gantt results/graficos db/modelos calc db base vorsel/engine"
+  "bench: shell results/calculo results/decisiones results/gantt results/graficos modelos calc db base vorsel/engine"
   "tests: *"
 )
 
@@ -36,7 +36,7 @@ set(VORSEL_CAPAS_FUERA tests/capas/arbol)
 # The first path component of every folder of the project's own headers: an
 # include that starts with one of these is checked, any other (Qt, the
 # system, a test's support folder) is not.
-set(VORSEL_RAICES_INCLUDE engine base db files generators calc cli results about shell app bench tests vorsel)
+set(VORSEL_RAICES_INCLUDE engine base db modelos files generators calc cli results about shell app bench tests vorsel)
 
 # vorsel_comprobar_capas(): a build step that checks every include of the
 # sources against VORSEL_CAPAS before any project target compiles; a wrong

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "db/modelos/ColumnaModelo.h"
+#include "modelos/ColumnaModelo.h"
 
 namespace vorsel {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <stdexcept>
 
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/Dialogos.h"
 #include "shell/ErrorOrden.h"
 #include "shell/RejillaDatos.h"

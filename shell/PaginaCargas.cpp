@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "db/modelos/ModeloResultado.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModeloResultado.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/PaginaRejilla.h"
 
 namespace vorsel {

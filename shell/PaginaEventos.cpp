@@ -3,8 +3,8 @@
 
 #include <QVBoxLayout>
 
-#include "db/modelos/ModeloConsultaPaginada.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModeloConsultaPaginada.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/BarraOrdenEventos.h"
 #include "shell/PaginaRejilla.h"
 #include "shell/RejillaDatos.h"

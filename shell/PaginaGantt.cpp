@@ -9,8 +9,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "db/modelos/ModeloTabla.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModeloTabla.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/RejillaDatos.h"
 
 namespace vorsel {

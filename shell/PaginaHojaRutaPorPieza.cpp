@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "db/modelos/ModeloSoloLectura.h"
-#include "db/modelos/ModeloTabla.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModeloSoloLectura.h"
+#include "modelos/ModeloTabla.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/PaginaRejilla.h"
 #include "shell/RejillaDatos.h"
 

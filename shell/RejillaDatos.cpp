@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/ModeloConsultaPaginada.h"
-#include "db/modelos/ModeloResultado.h"
-#include "db/modelos/ModeloTabla.h"
+#include "modelos/ColumnaModelo.h"
+#include "modelos/ModeloConsultaPaginada.h"
+#include "modelos/ModeloResultado.h"
+#include "modelos/ModeloTabla.h"
 #include "shell/DelegadoRejilla.h"
 
 namespace vorsel {

@@ -25,7 +25,7 @@
 #include "DialogosPrueba.h"
 #include "calc/CalculoSecuencia.h"
 #include "calc/ComparacionReglas.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModelosDatos.h"
 #include "results/calculo/DialogosCalculo.h"
 #include "results/calculo/FormInfo.h"
 #include "results/calculo/OrdenesComparacion.h"

@@ -25,7 +25,7 @@
 #include "db/BaseDatos.h"
 #include "db/MakespanConocido.h"
 #include "db/OperacionesEnBloque.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModelosDatos.h"
 #include "shell/AccionesMain.h"
 #include "shell/DialogoInstancia.h"
 #include "shell/FormMain.h"

@@ -11,7 +11,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "DialogosPrueba.h"
-#include "db/modelos/ModeloTabla.h"
+#include "modelos/ModeloTabla.h"
 #include "base/Formato.h"
 #include "results/calculo/DialogosCalculo.h"
 #include "results/gantt/BarraHerramientasGantt.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModelosDatos.h"
 
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
-#include "db/modelos/ModeloConsultaPaginada.h"
-#include "db/modelos/ModeloResultado.h"
-#include "db/modelos/ModeloSoloLectura.h"
-#include "db/modelos/ModeloTabla.h"
+#include "modelos/ModeloConsultaPaginada.h"
+#include "modelos/ModeloResultado.h"
+#include "modelos/ModeloSoloLectura.h"
+#include "modelos/ModeloTabla.h"
 
 namespace vorsel {
 

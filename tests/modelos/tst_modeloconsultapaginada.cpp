@@ -7,8 +7,8 @@
 
 #include "BaseDatosPrueba.h"
 #include "db/Consultas.h"
-#include "db/modelos/ModeloConsultaPaginada.h"
-#include "db/modelos/ModelosDatos.h"
+#include "modelos/ModeloConsultaPaginada.h"
+#include "modelos/ModelosDatos.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;

@@ -6,8 +6,8 @@
 #include <QAbstractTableModel>
 
 #include "db/ResultadoConsulta.h"
-#include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/ModeloExportable.h"
+#include "modelos/ColumnaModelo.h"
+#include "modelos/ModeloExportable.h"
 #include "base/Formato.h"
 
 namespace vorsel {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ColumnaModelo.h"
+#include "modelos/ColumnaModelo.h"
 
 #include "base/ColorTabla.h"
 #include "base/Formato.h"
-#include "db/modelos/ConversionCelda.h"
+#include "modelos/ConversionCelda.h"
 
 namespace vorsel {
 

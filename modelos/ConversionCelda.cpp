@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ConversionCelda.h"
+#include "modelos/ConversionCelda.h"
 
 #include <vorsel/engine/Tiempo.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ModeloTabla.h"
+#include "modelos/ModeloTabla.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,7 +8,7 @@
 
 #include "db/BaseDatos.h"
 #include "db/Consultas.h"
-#include "db/modelos/ConversionCelda.h"
+#include "modelos/ConversionCelda.h"
 
 namespace vorsel {
 

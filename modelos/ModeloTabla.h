@@ -10,8 +10,8 @@
 #include <QVector>
 
 #include "db/Esquema.h"
-#include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/ModeloExportable.h"
+#include "modelos/ColumnaModelo.h"
+#include "modelos/ModeloExportable.h"
 #include "base/Formato.h"
 
 namespace vorsel {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "db/modelos/ColumnaModelo.h"
+#include "modelos/ColumnaModelo.h"
 #include "base/Formato.h"
 
 namespace vorsel {

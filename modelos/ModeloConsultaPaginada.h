@@ -9,8 +9,8 @@
 #include <QVector>
 
 #include "db/ColumnaTabla.h"
-#include "db/modelos/ColumnaModelo.h"
-#include "db/modelos/ModeloExportable.h"
+#include "modelos/ColumnaModelo.h"
+#include "modelos/ModeloExportable.h"
 #include "base/Formato.h"
 
 namespace vorsel {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ModeloConsultaPaginada.h"
+#include "modelos/ModeloConsultaPaginada.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

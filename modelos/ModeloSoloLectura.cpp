@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "db/modelos/ModeloSoloLectura.h"
+#include "modelos/ModeloSoloLectura.h"
 
 namespace vorsel {
 

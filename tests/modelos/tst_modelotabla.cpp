@@ -9,8 +9,8 @@
 
 #include "BaseDatosPrueba.h"
 #include "db/Esquema.h"
-#include "db/modelos/ModelosDatos.h"
-#include "db/modelos/ModeloTabla.h"
+#include "modelos/ModelosDatos.h"
+#include "modelos/ModeloTabla.h"
 
 using namespace vorsel;
 using vorsel::prueba::BaseDatosPrueba;
