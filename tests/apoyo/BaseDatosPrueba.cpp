@@ -11,10 +11,14 @@ namespace vorsel::prueba {
 
 BaseDatosPrueba::BaseDatosPrueba(const QString& nombre) {
   ruta_ = QDir(carpeta_.path()).filePath(nombre);
-  QString error;
-  valida_ = carpeta_.isValid() && BaseDatos::Crear(ruta_, &error) &&
-            BaseDatos::AbrirBaseDatos(ruta_, &error);
-  if (!valida_) qWarning() << "No se pudo preparar la base de datos de prueba:" << error;
+  if (!carpeta_.isValid()) error_ = carpeta_.errorString();
+  valida_ = carpeta_.isValid() && BaseDatos::Crear(ruta_, &error_) &&
+            BaseDatos::AbrirBaseDatos(ruta_, &error_);
+  if (!valida_) qWarning() << "No se pudo preparar la base de datos de prueba:" << error_;
+}
+
+QString BaseDatosPrueba::Fichero(const QString& nombre) const {
+  return QDir(carpeta_.path()).filePath(nombre);
 }
 
 BaseDatosPrueba::~BaseDatosPrueba() { BaseDatos::Cerrar(); }

@@ -25,8 +25,12 @@ class BaseDatosPrueba {
   BaseDatosPrueba& operator=(const BaseDatosPrueba&) = delete;
 
   bool Valida() const { return valida_; }
+  /// Why the database could not be prepared; empty when Valida().
+  const QString& Error() const { return error_; }
   QString Carpeta() const { return carpeta_.path(); }
   QString Ruta() const { return ruta_; }
+  /// A path in the database's temporary folder.
+  QString Fichero(const QString& nombre) const;
 
   /// Runs sql with bound values in order; false on error (printed).
   static bool Ejecutar(const QString& sql, const QVariantList& valores = {});
@@ -43,6 +47,7 @@ class BaseDatosPrueba {
  private:
   QTemporaryDir carpeta_;
   QString ruta_;
+  QString error_;
   bool valida_ = false;
 };
 

@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
 #include "RutaPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/BaseDatos.h"
 #include "db/Esquema.h"
 
@@ -95,13 +96,13 @@ class TestBaseDatos : public QObject {
 };
 
 void TestBaseDatos::crearDaLasOchoTablasYLasReglas() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QCOMPARE(BaseDatos::Conexion().connectionName(), QStringLiteral("SecTaller"));
 
   QSqlQuery q(BaseDatos::Conexion());
   for (const auto& tabla : Esquema::Tablas()) {
-    QVERIFY_SQL(q, q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabla.nombre)));
+    VERIFICA_SQL(q, q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabla.nombre)));
     QStringList columnas;
     while (q.next()) columnas << q.value(0).toString();
     QStringList esperadas;
@@ -112,7 +113,7 @@ void TestBaseDatos::crearDaLasOchoTablasYLasReglas() {
                "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = 'CodPieza'")),
            QVariant(QStringLiteral("HoraRuta")));
 
-  QVERIFY_SQL(q, q.exec(QStringLiteral("SELECT IdReglaSec, ReglaSec, Descripcion FROM ReglasSec ORDER BY rowid")));
+  VERIFICA_SQL(q, q.exec(QStringLiteral("SELECT IdReglaSec, ReglaSec, Descripcion FROM ReglasSec ORDER BY rowid")));
   int esperado = 1;
   QStringList nombres;
   while (q.next()) {
@@ -189,8 +190,8 @@ void TestBaseDatos::abrirFallaSinTocarElFichero() {
 }
 
 void TestBaseDatos::abrirOtroFallidoDejaLaConexionCerrada() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QCOMPARE(BaseDatos::Ruta(), base.Ruta());
   QVERIFY(!BaseDatos::AbrirBaseDatos(base.Carpeta() + QStringLiteral("/otra.abs")));
   QVERIFY(!BaseDatos::EstaAbierta());
@@ -199,8 +200,8 @@ void TestBaseDatos::abrirOtroFallidoDejaLaConexionCerrada() {
 }
 
 void TestBaseDatos::otroProgramaNoPuedeAbrirla() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   {
     OtroPrograma otro(base.Ruta());
     const QString respuesta = otro.Respuesta();
@@ -209,7 +210,7 @@ void TestBaseDatos::otroProgramaNoPuedeAbrirla() {
     QCOMPARE(otro.Terminar(), 1);
   }
   // Our connection still works after the other program's attempt.
-  QVERIFY(prueba::Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina) VALUES ('M1')")));
+  QCOMPARE(prueba::Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina) VALUES ('M1')")), QString());
 
   BaseDatos::Cerrar();
   OtroPrograma despues(base.Ruta());
@@ -251,15 +252,15 @@ void TestBaseDatos::autoincrementoNoReutilizaValores() {
   QFETCH(QString, tabla);
   QFETCH(QString, clave);
   QFETCH(QString, campo);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   const QString inserta = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabla, campo);
-  for (int i = 0; i < 3; ++i) QVERIFY(prueba::Sql(inserta, {i}));
-  QVERIFY(prueba::Sql(QStringLiteral("DELETE FROM ") + tabla));
+  for (int i = 0; i < 3; ++i) QCOMPARE(prueba::Sql(inserta, {i}), QString());
+  QCOMPARE(prueba::Sql(QStringLiteral("DELETE FROM ") + tabla), QString());
   // Closing and reopening the file must not reset the counter either.
   BaseDatos::Cerrar();
   QVERIFY(BaseDatos::AbrirBaseDatos(base.Ruta()));
-  QVERIFY(prueba::Sql(inserta, {7}));
+  QCOMPARE(prueba::Sql(inserta, {7}), QString());
   QCOMPARE(prueba::Valor(QStringLiteral("SELECT %1 FROM %2").arg(clave, tabla)).toInt(), 4);
 }
 

@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/Cargas.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
@@ -21,38 +22,6 @@ using namespace vorsel;
 using prueba::Ms;
 
 namespace {
-
-/// The events and buffer register that the calculation of the worked example
-/// leaves (parts A = 1, B = 2; machines M1 = 1, M2 = 2; orders A = 1, B = 2).
-QStringList CalculoDelEjemplo() {
-  struct Ev {
-    int h, m, pieza, maq, fase, evento, pedido;
-  };
-  const Ev eventos[] = {
-      {8, 0, 1, 1, 1, 1, 1},  {8, 0, 2, 1, 1, 1, 2},  {8, 0, 1, 1, 1, 2, 1},  {8, 15, 1, 1, 1, 3, 1},
-      {8, 15, 1, 2, 2, 1, 1}, {8, 15, 2, 1, 1, 2, 2}, {8, 15, 1, 2, 2, 2, 1}, {8, 30, 2, 1, 1, 3, 2},
-      {8, 25, 1, 2, 2, 3, 1}, {8, 30, 2, 2, 2, 1, 2}, {8, 30, 2, 2, 2, 2, 2}, {8, 35, 2, 2, 2, 3, 2},
-  };
-  QStringList s = prueba::EjemploTaller();
-  s << QStringLiteral("UPDATE Maquinas SET NMaq = rowid") << QStringLiteral("UPDATE Piezas SET NPieza = rowid");
-  for (const auto& e : eventos)
-    s << QStringLiteral("INSERT INTO Eventos (TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
-                        "VALUES (%1, %2, %3, %4, %5, 1, %6)")
-             .arg(Ms(e.h, e.m))
-             .arg(e.pieza)
-             .arg(e.maq)
-             .arg(e.fase)
-             .arg(e.evento)
-             .arg(e.pedido);
-  const int registro[][4] = {{1, 8, 0, 1},  {1, 8, 0, 2},  {1, 8, 0, 1},  {2, 8, 15, 1},
-                             {1, 8, 15, 0}, {2, 8, 15, 0}, {2, 8, 30, 1}, {2, 8, 30, 0}};
-  for (const auto& r : registro)
-    s << QStringLiteral("INSERT INTO RegPedBuf (NMaq, Fecha, NumPedidos) VALUES (%1, %2, %3)")
-             .arg(r[0])
-             .arg(Ms(r[1], r[2]))
-             .arg(r[3]);
-  return s;
-}
 
 /// Where two results differ, cell by cell: the same rows in the same order,
 /// each value of the same type and, for numbers, the same bits. Empty when
@@ -161,20 +130,20 @@ void TestConsultas::cargasDelEjemplo() {
   QFETCH(QString, consulta);
   QFETCH(QStringList, columnas);
   QFETCH(QStringList, filas);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   ResultadoConsulta r;
   QVERIFY2(Consultas::Ejecutar(consulta, &r, &error), qPrintable(error));
   QCOMPARE(prueba::Filas(r, columnas), filas);
 }
 
 void TestConsultas::cargaTotalDelEjemplo() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   ResultadoCargas cargas;
   QVERIFY2(Cargas::Recalcular(&cargas, &error), qPrintable(error));
   QCOMPARE(cargas.cargaTotal, 45.0);
@@ -189,7 +158,7 @@ void TestConsultas::cargasComoLasConsultas_data() {
   // must be the queries' rows exactly.
   QTest::addColumn<quint64>("semillaGenerada");  // 0: no generated problem first
   QTest::addColumn<QStringList>("problema");
-  QTest::newRow("ejemplo") << quint64{0} << prueba::EjemploTaller();
+  QTest::newRow("ejemplo") << quint64{0} << prueba::EjemploEnSql();
   QTest::newRow("fases repetidas, vacíos y desbordes")
       << quint64{0}
       << QStringList{
@@ -214,14 +183,14 @@ void TestConsultas::cargasComoLasConsultas_data() {
   // queries themselves are run.
   QTest::newRow("texto en un número")
       << quint64{0}
-      << (prueba::EjemploTaller() << QStringLiteral("UPDATE HoraRuta SET TUnitario = '2x' WHERE IdHR = 2"));
+      << (prueba::EjemploEnSql() << QStringLiteral("UPDATE HoraRuta SET TUnitario = '2x' WHERE IdHR = 2"));
 }
 
 void TestConsultas::cargasComoLasConsultas() {
   QFETCH(quint64, semillaGenerada);
   QFETCH(QStringList, problema);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   if (semillaGenerada != 0) {
     FuenteAleatoria azar(semillaGenerada);
@@ -261,8 +230,8 @@ void TestConsultas::cargasComoLasConsultas() {
 // text where a number belongs, a number in a text column, bytes, a text
 // that is not UTF-8 or holds a zero byte, nulls.
 void TestConsultas::tablasComoLasLeeQt() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta(
                {QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido, FechaEntrega) VALUES "
@@ -293,7 +262,7 @@ void TestConsultas::tablasComoLasLeeQt() {
     QVERIFY2(d.isEmpty(), qPrintable(tabla + QStringLiteral(": ") + d));
   }
   // A table the file lacks says which one.
-  QVERIFY(prueba::Sql(QStringLiteral("DROP TABLE RegPedBuf")));
+  QCOMPARE(prueba::Sql(QStringLiteral("DROP TABLE RegPedBuf")), QString());
   ResultadoConsulta nada;
   QVERIFY(!LecturaTablas::LeerTabla(QStringLiteral("RegPedBuf"), &nada, &error));
   QVERIFY2(error.startsWith(QStringLiteral("No se puede leer la tabla RegPedBuf: ")), qPrintable(error));
@@ -338,10 +307,10 @@ void TestConsultas::resultadosDelCalculo() {
   QFETCH(QString, consulta);
   QFETCH(QStringList, columnas);
   QFETCH(QStringList, filas);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(CalculoDelEjemplo(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql() + prueba::CalculoDelEjemplo(), &error), qPrintable(error));
   ResultadoConsulta r;
   QVERIFY2(Consultas::Ejecutar(consulta, &r, &error), qPrintable(error));
   QCOMPARE(prueba::Filas(r, columnas), filas);
@@ -350,11 +319,11 @@ void TestConsultas::resultadosDelCalculo() {
 void TestConsultas::eventosSinProcesar() {
   // After a calculation up to a date the last end event is still waiting:
   // it is the next instant, and its order's finish is its last processed end.
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(CalculoDelEjemplo(), &error), qPrintable(error));
-  QVERIFY(prueba::Sql(QStringLiteral("UPDATE Eventos SET Ejecutado = 0 WHERE IdEvento = 12")));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql() + prueba::CalculoDelEjemplo(), &error), qPrintable(error));
+  QCOMPARE(prueba::Sql(QStringLiteral("UPDATE Eventos SET Ejecutado = 0 WHERE IdEvento = 12")), QString());
   double minimo = 0;
   QVERIFY2(Consultas::ValorUnico(Consulta::QMinTEvento, &minimo, &error), qPrintable(error));
   QCOMPARE(prueba::Hora(minimo), QStringLiteral("08:35"));
@@ -366,8 +335,8 @@ void TestConsultas::eventosSinProcesar() {
 void TestConsultas::faseSiguienteEnLaMismaMaquina() {
   // Phase 2 of the order starts on M1 at the instant phase 1 ends there: at
   // equal times the end, created first, must come before the next start.
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QStringList s = {QStringLiteral("INSERT INTO Maquinas (CodMaquina, NMaq) VALUES ('M1', 1)"),
                    QStringLiteral("INSERT INTO Piezas (CodPieza, NPieza, ColorGantt) VALUES ('A', 1, 0)")};
@@ -402,8 +371,8 @@ void TestConsultas::tablasVacias_data() {
 void TestConsultas::tablasVacias() {
   QFETCH(QString, consulta);
   QFETCH(QStringList, filas);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   const auto* d = Consultas::Buscar(consulta);
   QVERIFY(d);
   QVariantMap parametros;
@@ -421,10 +390,10 @@ void TestConsultas::tablasVacias() {
 }
 
 void TestConsultas::pedidoDePiezaSinHojaDeRuta() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   // Order 3 is for part C, which has no routing; it comes first by date.
   QVERIFY(prueba::Ejecuta({QStringLiteral("INSERT INTO Piezas (CodPieza) VALUES ('C')"),
                            QStringLiteral("INSERT INTO Pedidos (CodPieza, Lote, FechaPedido) VALUES ('C', 9, %1)")
@@ -447,13 +416,13 @@ void TestConsultas::pedidoDePiezaSinHojaDeRuta() {
 }
 
 void TestConsultas::fasesRepetidas() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   // A second phase 1 for part A, on M2.
-  QVERIFY(prueba::Sql(QStringLiteral(
-      "INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) VALUES ('A', 'M2', 1, 1, 1)")));
+  QCOMPARE(prueba::Sql(QStringLiteral(
+      "INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) VALUES ('A', 'M2', 1, 1, 1)")), QString());
   ResultadoConsulta r;
   QVERIFY2(Consultas::Ejecutar(Consulta::QCarga, &r, &error), qPrintable(error));
   QCOMPARE(prueba::Filas(r, {"CodPieza", "Fase", "CodMaquina", "Carga"}),
@@ -487,8 +456,8 @@ void TestConsultas::siguienteFase() {
   QFETCH(QString, pieza);
   QFETCH(int, pedido);
   QFETCH(QStringList, filas);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta({QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase) VALUES "
                                            "('P', 'M1', 35), ('P', 'M2', 20), ('P', 'M1', 10), ('Q''1', 'M2', 5)"),
@@ -503,8 +472,8 @@ void TestConsultas::siguienteFase() {
 }
 
 void TestConsultas::primeraFaseDesempataPorPedido() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   // Orders 1 to 4; 1, 2 and 4 share a release time, 3 is released earlier.
   // Part Z sorts after A but its order was entered first.
@@ -557,8 +526,8 @@ void TestConsultas::ordenarEventos() {
     QVERIFY(texto.contains(QStringLiteral("\rORDER BY ") + clausula));
     QVERIFY(!texto.contains(QLatin1Char('\n')));
   }
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(
       prueba::Ejecuta(
@@ -583,8 +552,8 @@ void TestConsultas::errores() {
   QVERIFY(!Consultas::Ejecutar(Consulta::QCarga, &r, &error));
   QCOMPARE(error, QStringLiteral("No hay ninguna base de datos abierta."));
 
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QVERIFY(!Consultas::Ejecutar(QStringLiteral("QNoExiste"), &r, &error));
   QVERIFY(error.contains(QStringLiteral("QNoExiste")));
   QVERIFY(!Consultas::Ejecutar(Consulta::QSiguienteFase, &r, &error, {{"PFase", 1}, {"PCodPieza", "A"}}));

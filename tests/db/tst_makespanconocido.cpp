@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The best known makespan kept beside the eight tables: a file without it
 // opens unchanged, and the value goes away with the problem it belongs to.
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 
 #include "db/MakespanConocido.h"
 #include "db/OperacionesEnBloque.h"
@@ -86,8 +87,8 @@ void TestMakespanConocido::seOlvidaConElProblema_data() {
 void TestMakespanConocido::seOlvidaConElProblema() {
   QFETCH(QString, orden);
   QFETCH(QString, queda);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(ProblemaBD::ReemplazarProblema(UnaPieza(), &error, 55), qPrintable(error));
   QCOMPARE(Cota(), QStringLiteral("55"));
@@ -105,8 +106,8 @@ void TestMakespanConocido::seOlvidaConElProblema() {
 }
 
 void TestMakespanConocido::unaTransaccionDeshechaNoLoGuarda() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   {
     QSqlDatabase db = BaseDatos::Conexion();
     Transaccion t(db);

@@ -2,7 +2,8 @@
 // Emptying commands and giving one rule to every machine.
 #include <QTest>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/OperacionesEnBloque.h"
 
 using namespace vorsel;
@@ -16,7 +17,7 @@ const QStringList kTablas = {"Maquinas", "Piezas",     "HoraRuta", "Pedidos",
 
 /// A problem with results in every table.
 QStringList ProblemaConResultados() {
-  QStringList s = prueba::EjemploTaller();
+  QStringList s = prueba::EjemploEnSql();
   s << QStringLiteral("INSERT INTO Eventos (TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
                       "VALUES (1, 1, 1, 1, 1, 1, 1), (2, 1, 1, 1, 2, 1, 1)")
     << QStringLiteral("INSERT INTO ProgTareas (NMaq, CodMaquina, CodPieza, Inicio, Fin, ColorPieza, IdPedido) "
@@ -61,8 +62,8 @@ void TestOperacionesEnBloque::vaciar() {
   QFETCH(QStringList, vacias);
   QCOMPARE(OperacionesEnBloque::TablasDe(vaciado), vacias);
 
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta(ProblemaConResultados(), &error), qPrintable(error));
   auto esperado = Filas();
@@ -76,14 +77,14 @@ void TestOperacionesEnBloque::vaciarEsTodoONada_data() { vaciar_data(); }
 void TestOperacionesEnBloque::vaciarEsTodoONada() {
   QFETCH(Vaciado, vaciado);
   QFETCH(QStringList, vacias);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta(ProblemaConResultados(), &error), qPrintable(error));
   // The last table of the command refuses to be emptied.
-  QVERIFY(prueba::Sql(QStringLiteral("CREATE TRIGGER impide BEFORE DELETE ON %1 BEGIN "
+  QCOMPARE(prueba::Sql(QStringLiteral("CREATE TRIGGER impide BEFORE DELETE ON %1 BEGIN "
                                      "SELECT RAISE(ABORT, 'tabla protegida'); END")
-                          .arg(vacias.last())));
+                          .arg(vacias.last())), QString());
   const auto antes = Filas();
   QVERIFY(!OperacionesEnBloque::Vaciar(vaciado, &error));
   QVERIFY2(error.contains(QStringLiteral("tabla protegida")), qPrintable(error));
@@ -91,8 +92,8 @@ void TestOperacionesEnBloque::vaciarEsTodoONada() {
 }
 
 void TestOperacionesEnBloque::asignarReglaATodas() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta({QStringLiteral("INSERT INTO Maquinas (CodMaquina, IdReglaSec) VALUES "
                                            "('M1', 3), ('M2', NULL), ('M3', 0)")},

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/ProblemaBD.h"
 #include "vorsel/engine/Tiempo.h"
 
@@ -67,8 +68,8 @@ class TestProblemaBD : public QObject {
 };
 
 void TestProblemaBD::leeEnOrdenDeTabla() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   // Table order is the order of insertion, also after deletions in between.
   QVERIFY(prueba::Ejecuta({QStringLiteral("INSERT INTO Maquinas (CodMaquina) VALUES ('M3'), ('M1'), ('M2')"),
                            QStringLiteral("DELETE FROM Maquinas WHERE CodMaquina IN ('M1', 'M2')"),
@@ -87,10 +88,10 @@ void TestProblemaBD::leeEnOrdenDeTabla() {
 }
 
 void TestProblemaBD::reemplazarYLeer() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   QVERIFY2(ProblemaBD::ReemplazarProblema(Ejemplo(), &error), qPrintable(error));
   DatosProblema leido;
   QVERIFY2(ProblemaBD::LeerDatosProblema(&leido, &error), qPrintable(error));
@@ -103,8 +104,8 @@ void TestProblemaBD::reemplazarYLeer() {
 }
 
 void TestProblemaBD::reemplazarVaciaResultados() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta({QStringLiteral("INSERT INTO Eventos (Evento) VALUES (1)"),
                             QStringLiteral("INSERT INTO ProgTareas (NMaq) VALUES (1)"),
@@ -132,8 +133,8 @@ void TestProblemaBD::fechasAlMilisegundo_data() {
 void TestProblemaBD::fechasAlMilisegundo() {
   QFETCH(double, dias);
   QFETCH(qlonglong, ms);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   DatosProblema d;
   d.pedidos = {{"A", 1.0, dias, dias}};
   QString error;
@@ -169,11 +170,11 @@ void TestProblemaBD::rechazaFilaMala() {
   QFETCH(QString, campo);
   QFETCH(QVariant, valor);
   QFETCH(QString, mensaje);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
-  QVERIFY(prueba::Sql(QStringLiteral("INSERT INTO Eventos (Evento) VALUES (1)")));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
+  QCOMPARE(prueba::Sql(QStringLiteral("INSERT INTO Eventos (Evento) VALUES (1)")), QString());
   DatosProblema d = Ejemplo();
   // The bad value goes into the second row of its table.
   if (campo == QLatin1String("CodMaquina")) d.maquinas[1].codMaquina = valor.toString();
@@ -203,10 +204,10 @@ void TestProblemaBD::fallaAlEscribirNoCambiaNada_data() {
 void TestProblemaBD::fallaAlEscribirNoCambiaNada() {
   QFETCH(int, pedidos);
   QFETCH(int, fallida);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   QVERIFY(prueba::Ejecuta({QStringLiteral("INSERT INTO Eventos (Evento) VALUES (1)"),
                            QStringLiteral("INSERT INTO ProgTareas (NMaq) VALUES (1)"),
                            QStringLiteral("CREATE TRIGGER impide BEFORE INSERT ON Pedidos WHEN NEW.CodPieza = 'Z' "

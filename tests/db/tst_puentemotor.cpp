@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/Consultas.h"
 #include "db/PuenteMotor.h"
 
@@ -83,10 +84,10 @@ class TestPuenteMotor : public QObject {
 };
 
 void TestPuenteMotor::leerProblema() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
-  QVERIFY2(prueba::Ejecuta(prueba::EjemploTaller(), &error), qPrintable(error));
+  QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   QVERIFY(prueba::Ejecuta({QStringLiteral("INSERT INTO Maquinas (CodMaquina, IdReglaSec) VALUES (NULL, NULL)"),
                            QStringLiteral("INSERT INTO Pedidos (CodPieza) VALUES ('C')"),
                            QStringLiteral("DELETE FROM HoraRuta WHERE IdHR = 1"),
@@ -117,8 +118,8 @@ void TestPuenteMotor::leerValoresDeOtraClase() {
   // column, a text or bytes in a number column) reads as it always did
   // through QSqlQuery: a real rounds to the nearest integer, a text is parsed
   // the way Qt parses it.
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QString error;
   QVERIFY2(prueba::Ejecuta(
                {QStringLiteral("INSERT INTO Piezas (CodPieza) VALUES (X'41')"),
@@ -163,15 +164,15 @@ void TestPuenteMotor::leerValoresDeOtraClase() {
 }
 
 void TestPuenteMotor::siguientesClaves() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   Opciones o;
   QString error;
   QVERIFY2(PuenteMotor::PrepararOpciones(&o, &error), qPrintable(error));
   QCOMPARE(o.siguienteIdEvento, 1);
   QCOMPARE(o.siguienteIdReg, 1);
   QVERIFY(CalculoAnterior());
-  QVERIFY(prueba::Sql(QStringLiteral("DELETE FROM RegPedBuf")));
+  QCOMPARE(prueba::Sql(QStringLiteral("DELETE FROM RegPedBuf")), QString());
   QVERIFY2(PuenteMotor::PrepararOpciones(&o, &error), qPrintable(error));
   QCOMPARE(o.siguienteIdEvento, 4);
   QCOMPARE(o.siguienteIdReg, 3);
@@ -195,10 +196,10 @@ void TestPuenteMotor::contadorDeClaves() {
   QFETCH(QString, antes);
   QFETCH(qlonglong, primera);
   QFETCH(qlonglong, contador);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());  // Eventos counted to 3, RegPedBuf to 2
-  if (!antes.isEmpty()) QVERIFY(prueba::Sql(antes));
+  if (!antes.isEmpty()) QCOMPARE(prueba::Sql(antes), QString());
   QString error;
   QVERIFY2(PuenteMotor::EscribirResultado(Calculo(primera, primera), &error), qPrintable(error));
   QCOMPARE(prueba::Valor(QStringLiteral("SELECT group_concat(IdEvento) FROM Eventos")).toString(),
@@ -214,8 +215,8 @@ void TestPuenteMotor::contadorDeClaves() {
 }
 
 void TestPuenteMotor::escribirResultado() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());
   std::int64_t idEvento = 0, idReg = 0;
   QString error;
@@ -235,8 +236,8 @@ void TestPuenteMotor::escribirResultado() {
 }
 
 void TestPuenteMotor::problemaRechazadoNoEscribeNada() {
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());
   const QString antes = Resultados() + Numeracion();
   ResultadoCalculo r = Calculo(4, 3);
@@ -259,8 +260,8 @@ void TestPuenteMotor::fallaAlEscribirNoCambiaNada_data() {
 void TestPuenteMotor::fallaAlEscribirNoCambiaNada() {
   QFETCH(QString, fallo);
   QFETCH(QString, mensaje);
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   QVERIFY(CalculoAnterior());
   const QString antes = Resultados() + Numeracion();
   ResultadoCalculo r = Calculo(4, 3);
@@ -278,8 +279,8 @@ void TestPuenteMotor::fallaAlEscribirNoCambiaNada() {
 void TestPuenteMotor::muchosEventos() {
   // A large calculation is stored whole, keys and all. (How fast is measured
   // by the benchmark, not here.)
-  prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   constexpr int kEventos = 150000;
   ResultadoCalculo r;
   r.eventos.reserve(kEventos);

@@ -3,7 +3,8 @@
 // confirmed or left unconfirmed.
 #include <QTest>
 
-#include "PruebaSql.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "db/Transaccion.h"
 
 using namespace vorsel;
@@ -12,7 +13,8 @@ using namespace vorsel::prueba;
 namespace {
 
 bool Anade(const char* codigo) {
-  return Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina, NMaq) VALUES (?, 0)"), {QString::fromLatin1(codigo)});
+  return Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina, NMaq) VALUES (?, 0)"), {QString::fromLatin1(codigo)})
+      .isEmpty();
 }
 
 QString Maquinas() {
@@ -51,8 +53,8 @@ void TestTransaccion::anidadas() {
   QFETCH(bool, confirmaDentro);
   QFETCH(bool, confirmaFuera);
   QFETCH(QString, quedan);
-  BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   {
     Transaccion fuera(BaseDatos::Conexion());
     QVERIFY2(fuera.Iniciada(), qPrintable(fuera.Error()));

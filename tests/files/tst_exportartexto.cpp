@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text export of tables and queries: value texts and file layout.
-#include "BaseTemporal.h"
+#include "BaseDatosPrueba.h"
+#include "TallerEjemplo.h"
 
 #include "db/ColumnaTabla.h"
 #include "db/ProblemaBD.h"
@@ -171,20 +172,19 @@ void TestExportarTexto::desdeBaseDatos() {
   QFETCH(QString, nombre);
   QFETCH(bool, conProblema);
   QFETCH(QByteArray, bytes);
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   if (conProblema) {
     QString error;
     QVERIFY2(vorsel::ProblemaBD::ReemplazarProblema(Problema(), &error), qPrintable(error));
-    using B = vorsel::prueba::BaseTemporal;
     for (const QString& e :
-         {B::Sql("UPDATE Maquinas SET NMaq = 1 WHERE CodMaquina = 'M1'"),
-          B::Sql("UPDATE Maquinas SET NMaq = 2 WHERE CodMaquina = 'M2'"),
-          B::Sql("UPDATE Piezas SET NPieza = 1"),
-          B::Sql("INSERT INTO Eventos (TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
-                 "VALUES (?, 1, 1, 10, 1, 1, 1), (?, 1, 2, 20, 2, 0, 2)",
-                 {qlonglong(vorsel::DiasAMilisegundos(kOchoDeLaManana)),
-                  qlonglong(vorsel::DiasAMilisegundos(kOchoDeLaManana + 15.0 / 1440.0))})})
+         {vorsel::prueba::Sql("UPDATE Maquinas SET NMaq = 1 WHERE CodMaquina = 'M1'"),
+          vorsel::prueba::Sql("UPDATE Maquinas SET NMaq = 2 WHERE CodMaquina = 'M2'"),
+          vorsel::prueba::Sql("UPDATE Piezas SET NPieza = 1"),
+          vorsel::prueba::Sql("INSERT INTO Eventos (TEvento, NPieza, NMaq, Fase, Evento, Ejecutado, IdPedido) "
+                              "VALUES (?, 1, 1, 10, 1, 1, 1), (?, 1, 2, 20, 2, 0, 2)",
+                              {qlonglong(vorsel::DiasAMilisegundos(kOchoDeLaManana)),
+                               qlonglong(vorsel::DiasAMilisegundos(kOchoDeLaManana + 15.0 / 1440.0))})})
       QVERIFY2(e.isEmpty(), qPrintable(e));
   }
   const QString ruta = base.Fichero(QStringLiteral("export.txt"));
@@ -206,8 +206,8 @@ void TestExportarTexto::nombresRechazados_data() {
 void TestExportarTexto::nombresRechazados() {
   QFETCH(QString, nombre);
   QFETCH(QString, error);
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   const QString ruta = base.Fichero(QStringLiteral("export.txt"));
   const auto r = ExportarTexto::Exportar(nombre, ruta, kEs);
   QVERIFY(!r.ok());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading problem files, and loading them into the database.
-#include "BaseTemporal.h"
+#include "BaseDatosPrueba.h"
+#include "TallerEjemplo.h"
 
 #include "db/ProblemaBD.h"
 #include "files/Cp1252.h"
@@ -397,8 +398,8 @@ void TestFicheroProblema::ficherosEnDisco() {
 }
 
 void TestFicheroProblema::cargarEnBaseDatos() {
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   const QString ruta = base.Fichero(QStringLiteral("ejemplo.tlx"));
   QVERIFY(FicheroProblema::Escribir(ruta, Ejemplo(), kEs).ok());
 
@@ -435,8 +436,8 @@ void TestFicheroProblema::cargaFallidaNoCambiaNada_data() {
 void TestFicheroProblema::cargaFallidaNoCambiaNada() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, linea);
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   const QString bueno = base.Fichero(QStringLiteral("variado.tlx"));
   QVERIFY(FicheroProblema::Escribir(bueno, Variado(), kEs).ok());
   QVERIFY(FicheroProblema::Cargar(bueno, kEs).ok());

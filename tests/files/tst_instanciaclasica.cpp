@@ -2,7 +2,8 @@
 // Importing classic job-shop instances: each layout gives its tables, and
 // every bad file is refused with the line and what was expected there,
 // leaving the database as it was.
-#include "BaseTemporal.h"
+#include "BaseDatosPrueba.h"
+#include "TallerEjemplo.h"
 
 #include "db/MakespanConocido.h"
 #include "db/ProblemaBD.h"
@@ -195,11 +196,11 @@ void TestInstanciaClasica::importa() {
   QFETCH(qint64, cotaEscrita);
   QFETCH(QStringList, tablas);
   QFETCH(QString, cota);
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   // A problem of another kind is there before, results included.
-  QVERIFY(base.Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina, IdReglaSec) VALUES ('Vieja', 5)")).isEmpty());
-  QVERIFY(base.Sql(QStringLiteral("INSERT INTO Eventos (TEvento, Evento) VALUES (45000, 1)")).isEmpty());
+  QVERIFY(vorsel::prueba::Sql(QStringLiteral("INSERT INTO Maquinas (CodMaquina, IdReglaSec) VALUES ('Vieja', 5)")).isEmpty());
+  QVERIFY(vorsel::prueba::Sql(QStringLiteral("INSERT INTO Eventos (TEvento, Evento) VALUES (45000, 1)")).isEmpty());
   const QString ruta = base.Fichero(QStringLiteral("instancia.txt"));
   QVERIFY(Escribe(ruta, texto));
 
@@ -350,8 +351,8 @@ void TestInstanciaClasica::rechaza() {
   QFETCH(QString, instancia);
   QFETCH(double, factor);
   QFETCH(QString, mensaje);
-  vorsel::prueba::BaseTemporal base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  vorsel::prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   // The database holds an imported instance with its bound.
   const QString previa = base.Fichero(QStringLiteral("previa.txt"));
   QVERIFY(Escribe(previa, kTaillard));

@@ -9,7 +9,9 @@
 
 
 #include "../graficos/DialogoModal.h"
-#include "BaseEjemplo.h"
+#include "Filas.h"
+#include "BaseDatosPrueba.h"
+#include "SentenciasPrueba.h"
 #include "results/estadisticas/TFormEstadisticasGraf.h"
 #include "results/graficos/BarraHerramientasGrafico.h"
 #include "results/graficos/FormatoGrafico.h"
@@ -20,10 +22,28 @@
 #include "results/graficos/DialogosCompartidos.h"
 
 using namespace vorsel;
-using prueba::BaseEjemplo;
 using prueba::Hora;
 
 namespace {
+
+/// What the calculation of the worked example leaves, the four tasks of its
+/// schedule included; the database's message on failure.
+QString Calcula() {
+  QString error;
+  if (!prueba::Ejecuta(prueba::CalculoDelEjemplo(), &error)) return error;
+  const auto ms = [](int hh, int mm) { return prueba::Ms(hh, mm); };
+  const QVariantList tareas[] = {{1, "M1", "A", ms(8, 0), ms(8, 15), 0x0000ff, 1},
+                                 {1, "M1", "B", ms(8, 15), ms(8, 30), 0x00ff00, 2},
+                                 {2, "M2", "A", ms(8, 15), ms(8, 25), 0x0000ff, 1},
+                                 {2, "M2", "B", ms(8, 30), ms(8, 35), 0x00ff00, 2}};
+  for (const auto& t : tareas) {
+    error = prueba::Sql(QStringLiteral("INSERT INTO ProgTareas (NMaq, CodMaquina, CodPieza, Inicio, Fin, "
+                                       "ColorPieza, IdPedido) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        t);
+    if (!error.isEmpty()) return error;
+  }
+  return {};
+}
 
 /// (x, value, label) of every point, x to 1e-9 (day counts), values to
 /// 1e-6 (times read back from the database are whole milliseconds).
@@ -165,10 +185,9 @@ void TestFormEstadisticasGraf::ejemploResuelto() {
   QFETCH(QLocale, locale);
   QFETCH(QStringList, marcasOcupacion);
   QLocale::setDefault(locale);
-  BaseEjemplo base;
+  prueba::BaseConProblema base(prueba::EjemploTaller());
   QVERIFY2(base.Lista(), qPrintable(base.Error()));
-  QVERIFY2(base.Problema(), qPrintable(base.Error()));
-  QVERIFY2(base.Calculo(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
 
   TFormEstadisticasGraf ventana(graficos_);
   QSignalSpy duracion(&ventana, &TFormEstadisticasGraf::DuracionProgramaLeida);
@@ -219,8 +238,9 @@ void TestFormEstadisticasGraf::ejemploResuelto() {
 }
 
 void TestFormEstadisticasGraf::tiemposEsperaCambiaColocacionCon3D() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
   TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   Grafico* g = ventana.Chart4();
@@ -241,8 +261,8 @@ void TestFormEstadisticasGraf::tiemposEsperaCambiaColocacionCon3D() {
 }
 
 void TestFormEstadisticasGraf::logVacioAbreConNota() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
   TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   QVERIFY(ventana.isVisible());
@@ -255,8 +275,9 @@ void TestFormEstadisticasGraf::logVacioAbreConNota() {
 }
 
 void TestFormEstadisticasGraf::cargasDeLaPaginaDeCargas() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
   // The load page's last result, older than the tables: it is what counts.
   TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerCargasMaquina(prueba::Filas({"CodMaquina", "Carga"}, {{"M1", 70.0}}));
@@ -265,8 +286,9 @@ void TestFormEstadisticasGraf::cargasDeLaPaginaDeCargas() {
 }
 
 void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
   int llamadas = 0;
   TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerLectorDuracion([&llamadas](FechaHora* inicio, FechaHora* fin, QString*) {
@@ -284,8 +306,9 @@ void TestFormEstadisticasGraf::duracionDeLaVentanaPrincipal() {
 }
 
 void TestFormEstadisticasGraf::duracionQueFalla() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
   TFormEstadisticasGraf ventana(graficos_);
   ventana.PonerLectorDuracion([](FechaHora*, FechaHora*, QString* error) {
     *error = QStringLiteral("sin base de datos");
@@ -303,12 +326,12 @@ void TestFormEstadisticasGraf::duracionQueFalla() {
 }
 
 void TestFormEstadisticasGraf::piezaBorradaSinHueco() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista() && base.Problema() && base.Calculo(), qPrintable(base.Error()));
+  prueba::BaseConProblema base(prueba::EjemploTaller());
+  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  QCOMPARE(Calcula(), QString());
   // Part A deleted after the calculation: B keeps number 2, but there is
   // only one part row, so its rows have no slot.
-  QVERIFY2(base.Sql(QStringLiteral("DELETE FROM Piezas WHERE CodPieza = 'A'")),
-           qPrintable(base.Error()));
+  QCOMPARE(prueba::Sql(QStringLiteral("DELETE FROM Piezas WHERE CodPieza = 'A'")), QString());
   TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   QVERIFY(ventana.SeriesTiemposEspera().isEmpty());
@@ -316,8 +339,8 @@ void TestFormEstadisticasGraf::piezaBorradaSinHueco() {
 }
 
 void TestFormEstadisticasGraf::cerrar() {
-  BaseEjemplo base;
-  QVERIFY2(base.Lista(), qPrintable(base.Error()));
+  prueba::BaseDatosPrueba base;
+  QVERIFY2(base.Valida(), qPrintable(base.Error()));
   TFormEstadisticasGraf ventana(graficos_);
   ventana.show();
   auto* boton = ventana.findChild<QToolButton*>(QStringLiteral("ToolButton1"));
