@@ -2,7 +2,6 @@
 // The best known makespan kept beside the eight tables: a file without it
 // opens unchanged, and the value goes away with the problem it belongs to.
 #include "BaseDatosPrueba.h"
-#include "SentenciasPrueba.h"
 
 #include "db/MakespanConocido.h"
 #include "db/OperacionesEnBloque.h"
@@ -10,6 +9,7 @@
 #include "db/Transaccion.h"
 
 #include <QCryptographicHash>
+#include <QTest>
 #include <QFile>
 
 using namespace vorsel;
