@@ -9,19 +9,11 @@
 #include <QVariant>
 
 #include "db/ColumnaTabla.h"
+#include "db/FilasTabla.h"
 
 namespace vorsel {
 
 class Formato;
-
-/// A derived column that shows a value of another table and, when edited,
-/// stores the key of the chosen row in a field of its own table.
-struct BusquedaColumna {
-  QString campoLocal;   ///< field of the own table that holds the key
-  QString tabla;        ///< the other table
-  QString clave;        ///< its field compared with campoLocal
-  QString mostrado;     ///< its field shown in the grid and in the list
-};
 
 /// Custom data roles of the grid models.
 enum class RolModelo {
@@ -47,6 +39,8 @@ struct ColumnaModelo {
   int ancho = 0;   ///< preferred width in pixels, 0 for the grid's default
   int longitud = 0;  ///< maximum characters of a text field, 0 when free
   bool muestraColor = false;  ///< an int 0x00BBGGRR also drawn as a swatch
+  /// A lookup column shows a value of another table and, when edited,
+  /// stores the key of the chosen row in a field of its own table.
   BusquedaColumna busqueda;
 
   bool EsBusqueda() const { return !busqueda.campoLocal.isEmpty(); }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelos/ModeloConsultaPaginada.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
-#include "db/BaseDatos.h"
-#include "db/Consultas.h"
-#include "db/SentenciaSqlite.h"
+#include "db/ConsultaPaginada.h"
+#include "db/EstadoBase.h"
 
 namespace vorsel {
 
@@ -35,31 +32,15 @@ int ModeloConsultaPaginada::ColumnaResultado(const QString& nombre) const {
 
 bool ModeloConsultaPaginada::Ejecutar(QString* error) {
   formato_ = Formato();
-  QSqlDatabase db;
   QString texto;
-  const bool conectada = BaseDatos::ConexionAbierta(&db, &texto);
+  const bool conectada = EstadoBase::Abierta(&texto);
   beginResetModel();
   claves_.clear();
   ventanas_.clear();
   usoVentanas_.clear();
   abierto_ = false;
-  if (conectada) {
-    // The outer SELECT keeps the order of the inner one: SQLite moves the
-    // ORDER BY of a subquery to a query that has none of its own. The keys
-    // of every row (600,000 events after a large calculation) are read
-    // straight from SQLite, without a QVariant each.
-    sqlite3* h = SentenciaSqlite::Manejador(db);
-    SentenciaSqlite q(h, QStringLiteral("SELECT %1 FROM (%2)").arg(clave_, sql_).toUtf8().constData());
-    while (q.Paso())
-      claves_.append(q.ClaseColumna(0) == SentenciaSqlite::Clase::Entero ? q.ColumnaEntero(0)
-                                                                          : q.ColumnaVariante(0).toLongLong());
-    if (!q.Valida() || q.Fallida()) {
-      texto = q.Error();
-      claves_.clear();
-    } else {
-      abierto_ = true;
-    }
-  }
+  // The keys of every row (600,000 events after a large calculation).
+  if (conectada) abierto_ = ConsultaPaginada::LeerClaves(sql_, clave_, &claves_, &texto);
   endResetModel();
   if (!abierto_ && error) *error = texto;
   return abierto_;
@@ -78,30 +59,8 @@ bool ModeloConsultaPaginada::LeerVentana(int ventana) const {
   const int inicio = ventana * kVentana;
   const int fin = std::min(static_cast<int>(claves_.size()), inicio + kVentana);
   QVector<QVariantList> filas(fin - inicio, QVariantList(resultado_.size()));
-  QSqlDatabase db;
-  if (fin > inicio && BaseDatos::ConexionAbierta(&db, nullptr)) {
-    QHash<qint64, int> posiciones;
-    QStringList marcas;
-    for (int i = inicio; i < fin; ++i) {
-      posiciones.insert(claves_[i], i - inicio);
-      marcas << QStringLiteral("?");
-    }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM (%1) WHERE %2 IN (%3)")
-                  .arg(sql_, clave_, marcas.join(QStringLiteral(", "))));
-    for (int i = inicio; i < fin; ++i) q.addBindValue(claves_[i]);
-    const int posClave = ColumnaResultado(clave_);
-    if (q.exec()) {
-      while (q.next()) {
-        const auto it = posiciones.constFind(q.value(posClave).toLongLong());
-        if (it == posiciones.constEnd()) continue;
-        QVariantList& fila = filas[it.value()];
-        for (int c = 0; c < resultado_.size(); ++c)
-          fila[c] = Consultas::ValorLeido(resultado_[c].tipo, q.value(c));
-      }
-    }
-  }
+  // A window that cannot be read shows empty rows.
+  ConsultaPaginada::LeerFilas(sql_, clave_, resultado_, claves_.mid(inicio, fin - inicio), &filas, nullptr);
   if (ventanas_.size() >= kVentanasGuardadas && !usoVentanas_.isEmpty())
     ventanas_.remove(usoVentanas_.takeFirst());
   ventanas_.insert(ventana, std::move(filas));
@@ -162,8 +121,7 @@ bool ModeloConsultaPaginada::LeerTodo(ResultadoConsulta* resultado, QString* err
   r.columnas = resultado_;
   if (abierto_) {
     // The rows the grid holds, in its order: windows of the key list.
-    QSqlDatabase db;
-    if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+    if (!EstadoBase::Abierta(error)) return false;
     r.filas.reserve(claves_.size());
     for (int i = 0; i < claves_.size(); ++i) {
       const QVariantList* fila = Fila(i);

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelos/ModeloTabla.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
-#include "db/BaseDatos.h"
-#include "db/Consultas.h"
+#include "db/EstadoBase.h"
+#include "db/FilasTabla.h"
 #include "modelos/ConversionCelda.h"
 
 namespace vorsel {
@@ -16,13 +13,6 @@ namespace {
 
 constexpr int kVentana = 128;
 constexpr int kMaximoEnCache = 16 * kVentana;
-
-QString Marcas(int n) {
-  QStringList marcas;
-  marcas.reserve(n);
-  for (int i = 0; i < n; ++i) marcas << QStringLiteral("?");
-  return marcas.join(QStringLiteral(", "));
-}
 
 bool Mismo(const QVariant& a, const QVariant& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
@@ -69,54 +59,29 @@ void ModeloTabla::FiltrarSinFilas(const QString& campo) {
   sinFilas_ = true;
 }
 
-QString ModeloTabla::SelectCampos() const {
-  // Field and table names come from the schema and the fixed column
-  // definitions, never from what the user types.
-  QStringList partes{QStringLiteral("t.rowid")};
-  for (const auto& campo : definicion_->columnas) partes << QStringLiteral("t.") + campo.nombre;
-  for (const auto& c : columnas_) {
-    if (!c.EsBusqueda()) continue;
-    // Every lookup takes the first row found, in table order.
-    partes << QStringLiteral("(SELECT b.%1 FROM %2 AS b WHERE b.%3 = t.%4 ORDER BY b.rowid LIMIT 1)")
-                  .arg(c.busqueda.mostrado, c.busqueda.tabla, c.busqueda.clave, c.busqueda.campoLocal);
-  }
-  return partes.join(QStringLiteral(", "));
+QList<BusquedaColumna> ModeloTabla::Busquedas() const {
+  QList<BusquedaColumna> busquedas;
+  for (const auto& c : columnas_)
+    if (c.EsBusqueda()) busquedas << c.busqueda;
+  return busquedas;
 }
 
-QString ModeloTabla::Filtro() const {
+FiltroFilas ModeloTabla::Filtro() const {
   if (campoFiltro_.isEmpty()) return {};
-  return QStringLiteral(" WHERE t.%1 IS ?").arg(campoFiltro_);
+  return {campoFiltro_,
+          ConversionCelda::Almacenado(valorFiltro_, definicion_->columnas[CampoDe(campoFiltro_)].tipo)};
 }
 
 bool ModeloTabla::Seleccionar(QString* error) {
   formato_ = Formato();
-  QSqlDatabase db;
   QString texto;
-  const bool conectada = BaseDatos::ConexionAbierta(&db, &texto);
+  const bool conectada = EstadoBase::Abierta(&texto);
   beginResetModel();
   pendiente_ = Pendiente();
   cache_.clear();
   ids_.clear();
   abierto_ = false;
-  if (conectada) {
-    abierto_ = true;
-    if (!sinFilas_) {
-      QSqlQuery q(db);
-      q.setForwardOnly(true);
-      q.prepare(QStringLiteral("SELECT t.rowid FROM %1 AS t%2 ORDER BY t.rowid").arg(tabla_, Filtro()));
-      if (!campoFiltro_.isEmpty())
-        q.addBindValue(ConversionCelda::Almacenado(valorFiltro_,
-                                                   definicion_->columnas[CampoDe(campoFiltro_)].tipo));
-      if (q.exec()) {
-        while (q.next()) ids_.append(q.value(0).toLongLong());
-      }
-      if (q.lastError().isValid()) {
-        texto = QStringLiteral("%1: %2").arg(tabla_, q.lastError().text());
-        ids_.clear();
-        abierto_ = false;
-      }
-    }
-  }
+  if (conectada) abierto_ = sinFilas_ || FilasTabla::LeerRowids(tabla_, Filtro(), &ids_, &texto);
   endResetModel();
   if (!abierto_) {
     ultimoError_ = texto;
@@ -136,30 +101,13 @@ void ModeloTabla::Cerrar() {
 
 bool ModeloTabla::LeerFilas(const QVector<qint64>& ids, QString* error) const {
   if (ids.isEmpty()) return true;
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT %1 FROM %2 AS t WHERE t.rowid IN (%3)")
-                .arg(SelectCampos(), tabla_, Marcas(static_cast<int>(ids.size()))));
-  for (qint64 id : ids) q.addBindValue(id);
-  if (!q.exec()) {
-    if (error) *error = QStringLiteral("%1: %2").arg(tabla_, q.lastError().text());
-    return false;
-  }
-  const int nCampos = static_cast<int>(definicion_->columnas.size());
-  const int nValores = q.record().count();
+  const QList<BusquedaColumna> busquedas = Busquedas();
+  QHash<qint64, QVariantList> filas;
+  if (!FilasTabla::LeerFilas(tabla_, busquedas, ids, &filas, error)) return false;
   // Rows that vanished meanwhile stay as empty rows rather than being asked
   // for again at every repaint.
-  for (qint64 id : ids) cache_.insert(id, QVariantList(nValores - 1));
-  while (q.next()) {
-    QVariantList fila;
-    fila.reserve(nValores - 1);
-    for (int i = 0; i < nCampos; ++i)
-      fila << Consultas::ValorLeido(definicion_->columnas[i].tipo, q.value(i + 1));
-    for (int i = nCampos + 1; i < nValores; ++i) fila << q.value(i);
-    cache_.insert(q.value(0).toLongLong(), fila);
-  }
+  const int nValores = static_cast<int>(definicion_->columnas.size() + busquedas.size());
+  for (qint64 id : ids) cache_.insert(id, filas.value(id, QVariantList(nValores)));
   return true;
 }
 
@@ -206,22 +154,15 @@ int ModeloTabla::FilaDeRowid(qint64 rowid) const {
 QVariantList ModeloTabla::Opciones(int columna) const {
   QVariantList opciones;
   if (columna < 0 || columna >= columnas_.size() || !columnas_[columna].EsBusqueda()) return opciones;
-  const BusquedaColumna& b = columnas_[columna].busqueda;
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, &ultimoError_)) return opciones;
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT b.%1, b.%2 FROM %3 AS b WHERE b.%1 IS NOT NULL ORDER BY b.rowid")
-                  .arg(b.clave, b.mostrado, b.tabla))) {
-    ultimoError_ = q.lastError().text();
-    return opciones;
-  }
+  QList<QPair<QVariant, QVariant>> filas;
+  if (!FilasTabla::LeerOpciones(columnas_[columna].busqueda, &filas, &ultimoError_)) return opciones;
+  // One choice per shown text: the first row that shows it.
   QStringList vistos;
-  while (q.next()) {
-    const QString mostrado = q.value(1).toString();
-    if (vistos.contains(mostrado)) continue;
-    vistos << mostrado;
-    opciones << QVariant(QVariantList{mostrado, q.value(0)});
+  for (const auto& [mostrado, clave] : filas) {
+    const QString texto = mostrado.toString();
+    if (vistos.contains(texto)) continue;
+    vistos << texto;
+    opciones << QVariant(QVariantList{texto, clave});
   }
   return opciones;
 }
@@ -384,8 +325,7 @@ bool ModeloTabla::GuardarFila(QString* error) {
     }
     return true;
   }
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  if (!EstadoBase::Abierta(error)) return false;
   if (pendiente_.nueva && !campoFiltro_.isEmpty()) {
     const int f = CampoDe(campoFiltro_);
     if (!valores.contains(f)) valores.insert(f, valorFiltro_);
@@ -393,29 +333,18 @@ bool ModeloTabla::GuardarFila(QString* error) {
   QList<int> campos = valores.keys();
   std::ranges::sort(campos);
   QStringList nombres;
-  for (int i : campos) nombres << definicion_->columnas[i].nombre;
-
-  QSqlQuery q(db);
-  if (pendiente_.nueva) {
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabla_, nombres.join(QStringLiteral(", ")), Marcas(static_cast<int>(campos.size()))));
-  } else {
-    QStringList asignaciones;
-    for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");
-    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                  .arg(tabla_, asignaciones.join(QStringLiteral(", "))));
+  QVariantList almacenados;
+  for (int i : campos) {
+    nombres << definicion_->columnas[i].nombre;
+    almacenados << ConversionCelda::Almacenado(valores.value(i), definicion_->columnas[i].tipo);
   }
-  for (int i : campos)
-    q.addBindValue(ConversionCelda::Almacenado(valores.value(i), definicion_->columnas[i].tipo));
-  if (!pendiente_.nueva) q.addBindValue(ids_[fila]);
-  if (!q.exec()) {
-    if (error)
-      *error = QStringLiteral("No se ha podido guardar la fila en %1: %2")
-                   .arg(tabla_, q.lastError().text());
+  if (pendiente_.nueva) {
+    qint64 rowid = 0;
+    if (!FilasTabla::Insertar(tabla_, nombres, almacenados, &rowid, error)) return false;
+    ids_[fila] = rowid;
+  } else if (!FilasTabla::Actualizar(tabla_, ids_[fila], nombres, almacenados, error)) {
     return false;
   }
-  if (pendiente_.nueva) ids_[fila] = q.lastInsertId().toLongLong();
-  q.finish();
   cache_.remove(ids_[fila]);
   pendiente_ = Pendiente();
   LeerFilas({ids_[fila]}, &ultimoError_);
@@ -451,8 +380,7 @@ void ModeloTabla::QuitarFila(int fila) {
 }
 
 bool ModeloTabla::AnadirFila(QString* error) {
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  if (!EstadoBase::Abierta(error)) return false;
   if (!abierto_) {
     if (error) *error = QStringLiteral("La tabla %1 no está abierta.").arg(tabla_);
     return false;
@@ -477,8 +405,7 @@ bool ModeloTabla::AnadirFila(QString* error) {
 }
 
 bool ModeloTabla::BorrarFila(int fila, QString* error) {
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  if (!EstadoBase::Abierta(error)) return false;
   if (!abierto_ || fila < 0 || fila >= ids_.size()) {
     if (error) *error = QStringLiteral("No hay ningún registro que borrar en %1.").arg(tabla_);
     return false;
@@ -488,13 +415,7 @@ bool ModeloTabla::BorrarFila(int fila, QString* error) {
     CancelarFila();
     if (nueva) return true;
   }
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(tabla_));
-  q.addBindValue(ids_[fila]);
-  if (!q.exec()) {
-    if (error) *error = QStringLiteral("No se ha podido borrar la fila de %1: %2").arg(tabla_, q.lastError().text());
-    return false;
-  }
+  if (!FilasTabla::Borrar(tabla_, ids_[fila], error)) return false;
   QuitarFila(fila);
   return true;
 }
@@ -516,31 +437,10 @@ bool ModeloTabla::removeRows(int row, int count, const QModelIndex& parent) {
 }
 
 bool ModeloTabla::LeerTodo(ResultadoConsulta* resultado, QString* error) const {
-  QSqlDatabase db;
-  if (!BaseDatos::ConexionAbierta(&db, error)) return false;
+  if (!EstadoBase::Abierta(error)) return false;
   ResultadoConsulta r;
   r.columnas = definicion_->columnas;
-  if (!sinFilas_) {
-    QStringList nombres;
-    for (const auto& c : definicion_->columnas) nombres << QStringLiteral("t.") + c.nombre;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 AS t%3 ORDER BY t.rowid")
-                  .arg(nombres.join(QStringLiteral(", ")), tabla_, Filtro()));
-    if (!campoFiltro_.isEmpty())
-      q.addBindValue(ConversionCelda::Almacenado(valorFiltro_,
-                                                 definicion_->columnas[CampoDe(campoFiltro_)].tipo));
-    if (!q.exec()) {
-      if (error) *error = QStringLiteral("%1: %2").arg(tabla_, q.lastError().text());
-      return false;
-    }
-    while (q.next()) {
-      QVariantList fila;
-      for (int i = 0; i < r.columnas.size(); ++i)
-        fila << Consultas::ValorLeido(r.columnas[i].tipo, q.value(i));
-      r.filas.append(std::move(fila));
-    }
-  }
+  if (!sinFilas_ && !FilasTabla::LeerTodas(tabla_, Filtro(), &r, error)) return false;
   *resultado = std::move(r);
   return true;
 }

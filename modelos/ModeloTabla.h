@@ -108,8 +108,10 @@ class ModeloTabla : public QAbstractTableModel, public ModeloExportable {
   int CampoDeColumna(int columna) const;
   const QVariantList* Fila(int fila) const;
   void TraerVentana(int fila) const;
-  QString SelectCampos() const;
-  QString Filtro() const;
+  /// The lookups of the lookup columns, left to right.
+  QList<BusquedaColumna> Busquedas() const;
+  /// The master filter, its value as stored.
+  FiltroFilas Filtro() const;
   bool LeerFilas(const QVector<qint64>& ids, QString* error) const;
   void EmitirFila(int fila);
   /// Takes a row out of the model (not out of the database).

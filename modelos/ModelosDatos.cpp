@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modelos/ModelosDatos.h"
 
-#include "db/BaseDatos.h"
 #include "db/Consultas.h"
 #include "db/Esquema.h"
+#include "db/EstadoBase.h"
 #include "modelos/ModeloConsultaPaginada.h"
 #include "modelos/ModeloResultado.h"
 #include "modelos/ModeloSoloLectura.h"
@@ -129,7 +129,7 @@ QList<ModeloTabla*> ModelosDatos::Tablas() const {
 }
 
 bool ModelosDatos::ReabrirTablas(QString* error) {
-  if (!BaseDatos::EstaAbierta()) {
+  if (!EstadoBase::Abierta()) {
     Cerrar();
     return true;
   }
@@ -184,7 +184,7 @@ void ModelosDatos::DesactivaControles() { ++suspensiones_; }
 bool ModelosDatos::ActivaControles(QString* error) {
   if (suspensiones_ == 0) return true;
   if (--suspensiones_ > 0) return true;
-  if (!BaseDatos::EstaAbierta()) {
+  if (!EstadoBase::Abierta()) {
     Cerrar();
     return true;
   }

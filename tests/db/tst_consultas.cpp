@@ -421,8 +421,9 @@ void TestConsultas::fasesRepetidas() {
   QString error;
   QVERIFY2(prueba::Ejecuta(prueba::EjemploEnSql(), &error), qPrintable(error));
   // A second phase 1 for part A, on M2.
-  QCOMPARE(prueba::Sql(QStringLiteral(
-      "INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, TUnitario) VALUES ('A', 'M2', 1, 1, 1)")), QString());
+  QCOMPARE(prueba::Sql(QStringLiteral("INSERT INTO HoraRuta (CodPieza, CodMaquina, Fase, TPreparacion, "
+                                      "TUnitario) VALUES ('A', 'M2', 1, 1, 1)")),
+           QString());
   ResultadoConsulta r;
   QVERIFY2(Consultas::Ejecutar(Consulta::QCarga, &r, &error), qPrintable(error));
   QCOMPARE(prueba::Filas(r, {"CodPieza", "Fase", "CodMaquina", "Carga"}),

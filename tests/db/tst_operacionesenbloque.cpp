@@ -83,8 +83,8 @@ void TestOperacionesEnBloque::vaciarEsTodoONada() {
   QVERIFY2(prueba::Ejecuta(ProblemaConResultados(), &error), qPrintable(error));
   // The last table of the command refuses to be emptied.
   QCOMPARE(prueba::Sql(QStringLiteral("CREATE TRIGGER impide BEFORE DELETE ON %1 BEGIN "
-                                     "SELECT RAISE(ABORT, 'tabla protegida'); END")
-                          .arg(vacias.last())), QString());
+                                      "SELECT RAISE(ABORT, 'tabla protegida'); END")
+                           .arg(vacias.last())), QString());
   const auto antes = Filas();
   QVERIFY(!OperacionesEnBloque::Vaciar(vaciado, &error));
   QVERIFY2(error.contains(QStringLiteral("tabla protegida")), qPrintable(error));
