@@ -30,6 +30,10 @@ set(VORSEL_CAPAS
   "tests: *"
 )
 
+# The folders whose files may include the database's own headers (Qt Sql,
+# SQLite): every SQL statement lives in db/, so no other layer needs them.
+set(VORSEL_CAPAS_SQL db tests)
+
 # The layer check's own test tree, wrong on purpose.
 set(VORSEL_CAPAS_FUERA tests/capas/arbol)
 

@@ -1,7 +1,8 @@
 # cmake -DRAIZ=<repository> -P ComprobarCapas.cmake: fails, listing every
 # offending line, when a source includes a header of a folder that
-# cmake/Capas.cmake does not allow it. RAIZ may name any tree laid out like
-# the repository.
+# cmake/Capas.cmake does not allow it, or a header of the database (Qt Sql,
+# SQLite) outside the folders of VORSEL_CAPAS_SQL. RAIZ may name any tree laid
+# out like the repository.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
 
@@ -44,6 +45,14 @@ foreach(_carpeta IN LISTS _claves)
       continue()
     endif()
     set(_visto_${_rel} 1)
+    string(REGEX MATCH "^[^/]+" _primera_carpeta "${_rel}")
+    if(NOT _primera_carpeta IN_LIST VORSEL_CAPAS_SQL)
+      file(STRINGS ${_f} _sql REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QSql|QtSql|sqlite3)")
+      foreach(_inc IN LISTS _sql)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^\">]+)[\">].*" "\\1" _cabecera "${_inc}")
+        list(APPEND _fallos "${_rel}: <${_cabecera}> (solo db/ usa la base de datos)")
+      endforeach()
+    endif()
     file(STRINGS ${_f} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z_]+/")
     foreach(_inc IN LISTS _includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" _ruta "${_inc}")
