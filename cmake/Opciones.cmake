@@ -24,6 +24,7 @@ endif()
 function(vorsel_target name)
   target_link_libraries(${name} PRIVATE vorsel::warnings)
   add_dependencies(${name} vorsel_capas)
+  set_property(GLOBAL APPEND PROPERTY VORSEL_TARGETS ${name})
 endfunction()
 
 # vorsel_ruta_prueba(<target> <macro> <path>): defines <macro> in <target> as
