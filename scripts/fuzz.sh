@@ -12,7 +12,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 segundos="${1:-60}"
 . "$raiz/scripts/cache-compilador.sh"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON "${cache_compilador[@]}" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON "${cache_compilador[@]}" >/dev/null
 objetivos=(ficheroproblema instancias numeros fechas ajustes)
 declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=5000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"

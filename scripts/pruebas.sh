@@ -8,11 +8,17 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 . "$raiz/scripts/cache-compilador.sh"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cache_compilador[@]}"
+# Line tables are all that a failing test's or a sanitizer's backtrace needs
+# (file and line of every frame); full debug information, with every local
+# variable, would add about a fifth to the compile time and more to linking.
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${cache_compilador[@]}"
 cmake --build "$raiz/build"
 ctest --test-dir "$raiz/build" --output-on-failure -j2
 
-cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSEL_SANITIZE=ON "${cache_compilador[@]}"
+# The benchmarks are built in the normal build only: no test runs them.
+cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSEL_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORSEL_BENCH=OFF "${cache_compilador[@]}"
 cmake --build "$raiz/build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$raiz/tests/lsan.supp":print_suppressions=0 \
