@@ -1,2 +1,0 @@
-// Nothing of its own: the target exists to build the precompiled widget
-// headers that the window targets reuse (cmake/CabecerasPrecompiladas.cmake).
