@@ -9,4 +9,7 @@ export CCACHE_NOHASHDIR=1
 # A fresh clone gives every header a new time stamp; the cache compares
 # contents, not times.
 export CCACHE_SLOPPINESS=include_file_ctime,include_file_mtime,pch_defines,time_macros
+# On a miss, take the headers from the compiler's own dependency file instead
+# of running the preprocessor a second time.
+export CCACHE_DEPEND=1
 cache_compilador=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -14,7 +14,9 @@ segundos="${1:-60}"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DVORSEL_GUI=OFF -DVORSEL_FUZZ=ON "${cache_compilador[@]}" >/dev/null
-objetivos=(ficheroproblema instancias numeros fechas ajustes)
+# Longest first (with the test command's fixed inputs), so that the two
+# cores end together.
+objetivos=(ajustes ficheroproblema instancias fechas numeros)
 declare -A ejecuciones=([ficheroproblema]=15000 [instancias]=5000 [numeros]=300000 [fechas]=100000 [ajustes]=100000)
 cmake --build "$raiz/build-fuzz" --target "${objetivos[@]/#/fuzz_}"
 
