@@ -12,4 +12,7 @@ export CCACHE_SLOPPINESS=include_file_ctime,include_file_mtime,pch_defines,time_
 # On a miss, take the headers from the compiler's own dependency file instead
 # of running the preprocessor a second time.
 export CCACHE_DEPEND=1
+# Every compilation that uses a precompiled header hashes it (about 400 MB);
+# the inode cache remembers the hash of a file that did not change.
+export CCACHE_INODECACHE=1
 cache_compilador=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
